@@ -1,0 +1,25 @@
+// Stand-ins for the Windows C runtime's itoa and ltoa, for C libraries that
+// have neither. They behave as the Windows routines do: radix 2 to 36, digits
+// then lowercase letters; in radix 10 a negative value gets a minus sign, in
+// any other radix the value's bits are written as an unsigned number of the
+// same width. The buffer receives the NUL-terminated text and nothing past it,
+// and is returned.
+//
+// The Windows routines divide by zero or never end on a radix outside 2 to 36;
+// these write an empty text and set errno to EINVAL instead.
+
+#ifndef CRT_COMPAT_H
+#define CRT_COMPAT_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+char* itoa(int value, char* buffer, int radix);
+char* ltoa(long value, char* buffer, int radix);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,70 @@
+// sample_conversions: writes fixed sample numbers of several widths as decimal
+// text through the C runtime's own conversions (itoa, ltoa, atoi, printf, puts).
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h> // itoa and ltoa are not standard C: only <stdlib.h> may declare them
+#include <string.h>
+
+#include <cstdint>
+#include <limits>
+
+#ifdef USE_CRT_COMPAT
+#include "crt_compat.h" // this platform's C library has no itoa or ltoa of its own
+#endif
+
+// The decimal text of a T: digits10 + 1 digits at most, a sign and the terminator.
+template <typename T>
+constexpr int decimal_text_size = std::numeric_limits<T>::digits10 + 1 + 1 + 1;
+
+// The float's line is at most seven characters, and the buffer holds just that.
+constexpr int float_text_size = 7 + 1;
+
+int main() {
+    char int16_text[decimal_text_size<std::int16_t>];
+    char int32_text[decimal_text_size<std::int32_t>];
+    char float_text[float_text_size];
+
+    // int16_t and uint16_t widen to int with their values intact: the signed
+    // sample keeps its sign and the unsigned one stays positive.
+    std::int16_t const signed16_sample = -12345;
+    itoa(signed16_sample, int16_text, 10);
+    puts(int16_text);
+
+    int const parsed_signed16 = atoi(int16_text); // NOLINT(cert-err34-c): parses the text just written
+    printf("int %d", parsed_signed16);
+
+    std::uint16_t const unsigned16_sample = 54321;
+    itoa(unsigned16_sample, int16_text, 10);
+    puts(int16_text);
+
+    std::int32_t const signed32_sample = -12345678;
+    ltoa(signed32_sample, int32_text, 10);
+    puts(int32_text);
+
+    // Below the largest signed 32-bit value, so it stays positive as a long.
+    std::uint32_t const unsigned32_sample = 87654321;
+    ltoa(static_cast<long>(unsigned32_sample), int32_text, 10);
+    puts(int32_text);
+
+    // FLT_DIG significant digits give the shortest text that reads back as
+    // the same float. The program never calls setlocale, so it runs in the
+    // "C" locale and the decimal point is always '.'.
+    float const float_sample = -12.345F;
+    int const float_length = snprintf(float_text, sizeof float_text, "%.*g",
+                                      std::numeric_limits<float>::digits10,
+                                      static_cast<double>(float_sample));
+    if (float_length < 0 || float_length >= float_text_size) {
+        fprintf(stderr, "sample_conversions: the float's text does not fit in %d characters\n",
+                float_text_size - 1);
+        return EXIT_FAILURE;
+    }
+    puts(float_text);
+
+    // Output that could not be written must not pass for success.
+    if (fflush(stdout) != 0 || ferror(stdout) != 0) {
+        fprintf(stderr, "sample_conversions: write error: %s\n", strerror(errno));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

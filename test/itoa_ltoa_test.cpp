@@ -1,0 +1,143 @@
+// itoa and ltoa as the program uses them: the stand-ins where the platform has
+// none, the platform's own where it has them. The texts in the table are what
+// the Windows C runtime writes, and the Windows build checks them against it.
+
+#include <stdlib.h> // itoa and ltoa are not standard C: only <stdlib.h> may declare them
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#ifdef USE_CRT_COMPAT
+#include "crt_compat.h"
+#endif
+
+namespace {
+
+enum class Routine { itoa, ltoa };
+
+struct Conversion {
+    Routine routine;
+    long value; // an int for itoa
+    int radix;
+    char const* text;
+};
+
+std::ostream& operator<<(std::ostream& out, Conversion const& c) {
+    return out << (c.routine == Routine::itoa ? "itoa(" : "ltoa(") << c.value << ", " << c.radix
+               << ") -> \"" << c.text << '"';
+}
+
+constexpr Conversion conversions[] = {
+    // The program's samples.
+    {Routine::itoa, -12345, 10, "-12345"},
+    {Routine::itoa, 54321, 10, "54321"},
+    {Routine::ltoa, -12345678, 10, "-12345678"},
+    {Routine::ltoa, 87654321, 10, "87654321"},
+    // Zero, one, minus one and the ends of int.
+    {Routine::itoa, 0, 10, "0"},
+    {Routine::itoa, 1, 10, "1"},
+    {Routine::itoa, -1, 10, "-1"},
+    {Routine::itoa, INT_MAX, 10, "2147483647"},
+    {Routine::itoa, INT_MIN, 10, "-2147483648"},
+    {Routine::ltoa, 0, 10, "0"},
+    {Routine::ltoa, 1, 10, "1"},
+    {Routine::ltoa, -1, 10, "-1"},
+    // Other radices write a negative value's bits as an unsigned number.
+    {Routine::itoa, 0, 2, "0"},
+    {Routine::itoa, 5, 2, "101"},
+    {Routine::itoa, -1, 2, "11111111111111111111111111111111"},
+    {Routine::itoa, INT_MIN, 2, "10000000000000000000000000000000"},
+    {Routine::itoa, 8, 8, "10"},
+    {Routine::itoa, -1, 8, "37777777777"},
+    {Routine::itoa, -12345, 8, "37777747707"},
+    {Routine::itoa, 255, 16, "ff"},
+    {Routine::itoa, -1, 16, "ffffffff"},
+    {Routine::itoa, INT_MIN, 16, "80000000"},
+    {Routine::itoa, INT_MAX, 16, "7fffffff"},
+    {Routine::itoa, 35, 36, "z"},
+    {Routine::itoa, 36, 36, "10"},
+    {Routine::itoa, -1, 36, "1z141z3"},
+    {Routine::itoa, INT_MAX, 36, "zik0zj"},
+    {Routine::itoa, 54321, 3, "2202111220"},
+    {Routine::ltoa, 255, 16, "ff"},
+    {Routine::ltoa, 35, 36, "z"},
+#if LONG_MAX == INT_MAX
+    {Routine::ltoa, LONG_MAX, 10, "2147483647"},
+    {Routine::ltoa, LONG_MIN, 10, "-2147483648"},
+    {Routine::ltoa, -1, 2, "11111111111111111111111111111111"},
+    {Routine::ltoa, -1, 16, "ffffffff"},
+    {Routine::ltoa, LONG_MIN, 16, "80000000"},
+    {Routine::ltoa, -12345678, 36, "1ytrfzm"},
+#else
+    {Routine::ltoa, LONG_MAX, 10, "9223372036854775807"},
+    {Routine::ltoa, LONG_MIN, 10, "-9223372036854775808"},
+    {Routine::ltoa, -1, 2, "1111111111111111111111111111111111111111111111111111111111111111"},
+    {Routine::ltoa, -1, 16, "ffffffffffffffff"},
+    {Routine::ltoa, LONG_MIN, 16, "8000000000000000"},
+    {Routine::ltoa, -12345678, 36, "3w5e1125xfusy"},
+#endif
+};
+
+// Room for any text of a 64-bit long in radix 2, and a margin that must stay untouched.
+constexpr std::size_t buffer_size = 100;
+constexpr char untouched = '#';
+
+char* convert(Routine routine, long value, char* buffer, int radix) {
+    return routine == Routine::itoa ? itoa(static_cast<int>(value), buffer, radix)
+                                    : ltoa(value, buffer, radix);
+}
+
+class ItoaLtoa : public testing::TestWithParam<Conversion> {};
+
+TEST_P(ItoaLtoa, WritesTheTextAndNothingPastItsTerminator) {
+    Conversion const& c = GetParam();
+    char buffer[buffer_size];
+    std::memset(buffer, untouched, sizeof buffer);
+
+    EXPECT_EQ(convert(c.routine, c.value, buffer, c.radix), buffer);
+
+    std::size_t const length = std::strlen(c.text);
+    ASSERT_EQ(std::string(buffer, length), c.text);
+    EXPECT_EQ(buffer[length], '\0');
+    EXPECT_EQ(std::string(buffer + length + 1, sizeof buffer - length - 1),
+              std::string(sizeof buffer - length - 1, untouched));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ItoaLtoa, testing::ValuesIn(conversions));
+
+TEST(ItoaLtoaSweep, EverySixteenBitValueInRadixTenMatchesSnprintf) {
+    for (long value = INT16_MIN; value <= UINT16_MAX; ++value) {
+        char expected[buffer_size];
+        std::snprintf(expected, sizeof expected, "%ld", value);
+        char text[buffer_size];
+        ASSERT_STREQ(itoa(static_cast<int>(value), text, 10), expected);
+        ASSERT_STREQ(ltoa(value, text, 10), expected);
+    }
+}
+
+TEST(ItoaLtoaBadRadix, WritesAnEmptyTextAndSetsEinval) {
+#ifndef USE_CRT_COMPAT
+    GTEST_SKIP() << "the platform's own itoa and ltoa divide by zero or never end on such a radix";
+#else
+    for (int const radix : {INT_MIN, -10, -1, 0, 1, 37, 100, INT_MAX}) {
+        for (Routine const routine : {Routine::itoa, Routine::ltoa}) {
+            SCOPED_TRACE(testing::Message() << "radix " << radix);
+            char buffer[buffer_size];
+            std::memset(buffer, untouched, sizeof buffer);
+            errno = 0;
+            EXPECT_EQ(convert(routine, 42, buffer, radix), buffer);
+            EXPECT_EQ(errno, EINVAL);
+            EXPECT_EQ(buffer[0], '\0');
+            EXPECT_EQ(buffer[1], untouched);
+        }
+    }
+#endif
+}
+
+} // namespace
