@@ -1,7 +1,8 @@
-# Checks that a program needs no shared library but the ones allowed, from
-# what objdump reads in its headers: ELF "NEEDED" entries or PE "DLL Name" ones.
+# Checks a program's headers as objdump reads them: it needs no shared library
+# but the ones allowed (ELF "NEEDED" entries, PE "DLL Name" ones), and each
+# pattern in HEADERS, if any, matches somewhere in them.
 #
-# cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" -P check_dependencies.cmake
+# cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"] -P check_binary.cmake
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers
                 RESULT_VARIABLE status)
@@ -9,9 +10,15 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed: ${status}")
 endif()
 
+foreach(pattern IN LISTS HEADERS)
+  if(NOT headers MATCHES "${pattern}")
+    message(FATAL_ERROR "${PROGRAM}: no header matches \"${pattern}\"; objdump printed:\n${headers}")
+  endif()
+endforeach()
+
 string(REGEX MATCHALL "(NEEDED|DLL Name:)[ \t]+[^ \t\r\n]+" entries "${headers}")
 if(NOT entries)
-  message(FATAL_ERROR "found no shared libraries in ${PROGRAM}; objdump printed:\n${headers}")
+  message(FATAL_ERROR "${PROGRAM}: found no shared libraries; objdump printed:\n${headers}")
 endif()
 set(needed "")
 foreach(entry IN LISTS entries)
