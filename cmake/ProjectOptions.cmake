@@ -1,7 +1,12 @@
 # sample_conversions_options: what every target of the project compiles and
 # links with. Nothing here is set globally.
 
+include(CheckCompilerFlag)
 include(CheckLinkerFlag)
+include(CheckPIESupported)
+
+option(SAMPLE_CONVERSIONS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(SAMPLE_CONVERSIONS_HARDEN "Harden optimised builds where the toolchain supports it" ON)
 
 add_library(sample_conversions_options INTERFACE)
 target_compile_features(sample_conversions_options INTERFACE cxx_std_17)
@@ -27,3 +32,32 @@ if(MINGW)
 endif()
 
 check_linker_flag(CXX LINKER:--as-needed SAMPLE_CONVERSIONS_LINKER_AS_NEEDED)
+
+if(SAMPLE_CONVERSIONS_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  target_compile_options(sample_conversions_options INTERFACE ${sanitizers}
+                                                              -fno-omit-frame-pointer)
+  target_link_options(sample_conversions_options INTERFACE ${sanitizers})
+endif()
+
+# Hardening, for ELF platforms. mingw-w64's exes keep what its linker gives
+# them (ASLR and DEP); its stack protector would make them import ADVAPI32.dll.
+set(SAMPLE_CONVERSIONS_HARDENED OFF)
+if(SAMPLE_CONVERSIONS_HARDEN AND NOT MSVC AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
+  check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
+  check_linker_flag(CXX LINKER:-z,relro,-z,now SAMPLE_CONVERSIONS_HAS_FULL_RELRO)
+  check_pie_supported(LANGUAGES CXX)
+  if(SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR AND SAMPLE_CONVERSIONS_HAS_FULL_RELRO
+     AND CMAKE_CXX_LINK_PIE_SUPPORTED)
+    set(SAMPLE_CONVERSIONS_HARDENED ON)
+    set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+    target_compile_options(sample_conversions_options INTERFACE -fstack-protector-strong
+                           # Level 3 checks the sizes the compiler can only work out at run time.
+                           $<${optimised}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3>)
+    target_link_options(sample_conversions_options INTERFACE LINKER:-z,relro,-z,now)
+    set_target_properties(sample_conversions_options
+                          PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
+  else()
+    message(STATUS "Hardening left out: the toolchain lacks a stack protector, full RELRO or PIE")
+  endif()
+endif()

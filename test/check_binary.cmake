@@ -1,13 +1,18 @@
 # Checks a program's headers as objdump reads them: it needs no shared library
 # but the ones allowed (ELF "NEEDED" entries, PE "DLL Name" ones), and each
-# pattern in HEADERS, if any, matches somewhere in them.
+# pattern in HEADERS, if any, matches somewhere in them. OBJDUMP_FLAGS says
+# what objdump prints, "-p" (the private headers) unless set.
 #
-# cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"] -P check_binary.cmake
+# cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
+#       [-DOBJDUMP_FLAGS="-p;-T"] -P check_binary.cmake
 
-execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers
+if(NOT OBJDUMP_FLAGS)
+  set(OBJDUMP_FLAGS -p)
+endif()
+execute_process(COMMAND ${OBJDUMP} ${OBJDUMP_FLAGS} ${PROGRAM} OUTPUT_VARIABLE headers
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed: ${status}")
+  message(FATAL_ERROR "${OBJDUMP} ${OBJDUMP_FLAGS} ${PROGRAM} failed: ${status}")
 endif()
 
 foreach(pattern IN LISTS HEADERS)
