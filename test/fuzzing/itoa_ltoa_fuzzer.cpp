@@ -1,0 +1,97 @@
+// Feeds the itoa and ltoa stand-ins arbitrary values and radices, and checks
+// every text against a reference that shares none of their code: snprintf in
+// radix 8, 10 and 16, a plain digit loop in the others. Also checks that the
+// text is terminated, that nothing past the terminator is written, and that
+// a radix outside 2 to 36 gives an empty text and EINVAL.
+
+#include "crt_compat.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+void require(bool condition, char const* what, long value, int radix) {
+    if (!condition) {
+        std::fprintf(stderr, "value %ld, radix %d: %s\n", value, radix, what);
+        std::abort();
+    }
+}
+
+template <typename Unsigned>
+std::string digit_loop(Unsigned value, int radix) {
+    auto const base = static_cast<Unsigned>(radix);
+    std::string text;
+    do {
+        text.insert(text.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[value % base]);
+        value /= base;
+    } while (value != 0);
+    return text;
+}
+
+// What the Windows runtime writes: radix 10 signed, other radices the bits of
+// the value as an unsigned number of the same width.
+template <typename Signed>
+std::string reference(Signed value, int radix) {
+    using Unsigned = std::make_unsigned_t<Signed>;
+    if (radix != 8 && radix != 10 && radix != 16) {
+        return digit_loop(static_cast<Unsigned>(value), radix);
+    }
+    char text[80];
+    if constexpr (std::is_same_v<Signed, long>) {
+        if (radix == 10) {
+            std::snprintf(text, sizeof text, "%ld", value);
+        } else {
+            std::snprintf(text, sizeof text, radix == 8 ? "%lo" : "%lx", static_cast<Unsigned>(value));
+        }
+    } else {
+        if (radix == 10) {
+            std::snprintf(text, sizeof text, "%d", value);
+        } else {
+            std::snprintf(text, sizeof text, radix == 8 ? "%o" : "%x", static_cast<Unsigned>(value));
+        }
+    }
+    return text;
+}
+
+constexpr char untouched = '#';
+
+template <typename Signed>
+void check(char* (*convert)(Signed, char*, int), Signed value, int radix) {
+    char buffer[100];
+    std::memset(buffer, untouched, sizeof buffer);
+    errno = 0;
+    require(convert(value, buffer, radix) == buffer, "the buffer is not returned", value, radix);
+
+    std::size_t length = 0;
+    if (radix < 2 || radix > 36) {
+        require(errno == EINVAL, "errno is not EINVAL", value, radix);
+    } else {
+        std::string const expected = reference(value, radix);
+        length = expected.size();
+        require(std::memcmp(buffer, expected.data(), length) == 0, "wrong text", value, radix);
+    }
+    require(buffer[length] == '\0', "the text is not terminated where it ends", value, radix);
+    for (std::size_t i = length + 1; i < sizeof buffer; ++i) {
+        require(buffer[i] == untouched, "written past the terminator", value, radix);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    // Mostly the radices the routines take, now and then any int at all.
+    int const radix = input.ConsumeBool() ? input.ConsumeIntegralInRange(2, 36)
+                                          : input.ConsumeIntegral<int>();
+    check(itoa, input.ConsumeIntegral<int>(), radix);
+    check(ltoa, input.ConsumeIntegral<long>(), radix);
+    return 0;
+}
