@@ -31,7 +31,8 @@ int main() {
     itoa(signed16_sample, int16_text, 10);
     puts(int16_text);
 
-    int const parsed_signed16 = atoi(int16_text); // NOLINT(cert-err34-c): parses the text just written
+    // NOLINTNEXTLINE(cert-err34-c): atoi parses the text itoa has just written
+    int const parsed_signed16 = atoi(int16_text);
     printf("int %d", parsed_signed16);
 
     std::uint16_t const unsigned16_sample = 54321;
@@ -51,9 +52,9 @@ int main() {
     // the same float. The program never calls setlocale, so it runs in the
     // "C" locale and the decimal point is always '.'.
     float const float_sample = -12.345F;
-    int const float_length = snprintf(float_text, sizeof float_text, "%.*g",
-                                      std::numeric_limits<float>::digits10,
-                                      static_cast<double>(float_sample));
+    int const float_length =
+        snprintf(float_text, sizeof float_text, "%.*g", std::numeric_limits<float>::digits10,
+                 static_cast<double>(float_sample));
     if (float_length < 0 || float_length >= float_text_size) {
         fprintf(stderr, "sample_conversions: the float's text does not fit in %d characters\n",
                 float_text_size - 1);

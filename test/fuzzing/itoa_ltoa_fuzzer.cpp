@@ -49,13 +49,15 @@ std::string reference(Signed value, int radix) {
         if (radix == 10) {
             std::snprintf(text, sizeof text, "%ld", value);
         } else {
-            std::snprintf(text, sizeof text, radix == 8 ? "%lo" : "%lx", static_cast<Unsigned>(value));
+            std::snprintf(text, sizeof text, radix == 8 ? "%lo" : "%lx",
+                          static_cast<Unsigned>(value));
         }
     } else {
         if (radix == 10) {
             std::snprintf(text, sizeof text, "%d", value);
         } else {
-            std::snprintf(text, sizeof text, radix == 8 ? "%o" : "%x", static_cast<Unsigned>(value));
+            std::snprintf(text, sizeof text, radix == 8 ? "%o" : "%x",
+                          static_cast<Unsigned>(value));
         }
     }
     return text;
@@ -89,8 +91,8 @@ void check(char* (*convert)(Signed, char*, int), Signed value, int radix) {
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     // Mostly the radices the routines take, now and then any int at all.
-    int const radix = input.ConsumeBool() ? input.ConsumeIntegralInRange(2, 36)
-                                          : input.ConsumeIntegral<int>();
+    int const radix =
+        input.ConsumeBool() ? input.ConsumeIntegralInRange(2, 36) : input.ConsumeIntegral<int>();
     check(itoa, input.ConsumeIntegral<int>(), radix);
     check(ltoa, input.ConsumeIntegral<long>(), radix);
     return 0;
