@@ -7,6 +7,7 @@ include(CheckPIESupported)
 
 option(SAMPLE_CONVERSIONS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(SAMPLE_CONVERSIONS_HARDEN "Harden optimised builds where the toolchain supports it" ON)
+option(SAMPLE_CONVERSIONS_IPO "Optimise release builds at link time where the toolchain can" ON)
 
 add_library(sample_conversions_options INTERFACE)
 target_compile_features(sample_conversions_options INTERFACE cxx_std_17)
@@ -32,6 +33,16 @@ if(MINGW)
 endif()
 
 check_linker_flag(CXX LINKER:--as-needed SAMPLE_CONVERSIONS_LINKER_AS_NEEDED)
+
+# itoa and ltoa are a thin layer over std::to_chars. Optimised at link time,
+# a caller inlines them as it would inline to_chars, library or not.
+if(SAMPLE_CONVERSIONS_IPO)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT SAMPLE_CONVERSIONS_IPO_SUPPORTED LANGUAGES CXX)
+  if(SAMPLE_CONVERSIONS_IPO_SUPPORTED)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+  endif()
+endif()
 
 if(SAMPLE_CONVERSIONS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -10,23 +9,20 @@ namespace {
 
 template <typename Signed>
 char* to_text(Signed value, char* buffer, int radix) {
+    using Unsigned = std::make_unsigned_t<Signed>;
+    // As with the Windows routines, the caller makes room for the text, and
+    // to_chars writes the text alone. Its bound is the longest text there is:
+    // one digit a bit in radix 2; radix 10 needs fewer even with its sign.
+    char* const longest_end = buffer + std::numeric_limits<Unsigned>::digits;
     if (radix < 2 || radix > 36) {
-        buffer[0] = '\0';
         errno = EINVAL;
+        *buffer = '\0';
         return buffer;
     }
-    using Unsigned = std::make_unsigned_t<Signed>;
-    // The caller's buffer has no known size, only room for the text, so the
-    // text is made here and copied: radix 2 needs one digit for each bit, and
-    // radix 10 needs fewer digits than that even with its sign.
-    char text[std::numeric_limits<Unsigned>::digits];
-    char* const text_end = text + sizeof text;
-    std::to_chars_result const result =
-        radix == 10 ? std::to_chars(text, text_end, value)
-                    : std::to_chars(text, text_end, static_cast<Unsigned>(value), radix);
-    auto const length = static_cast<std::size_t>(result.ptr - text);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
+    char* const text_end =
+        radix == 10 ? std::to_chars(buffer, longest_end, value).ptr
+                    : std::to_chars(buffer, longest_end, static_cast<Unsigned>(value), radix).ptr;
+    *text_end = '\0';
     return buffer;
 }
 
