@@ -1,0 +1,107 @@
+// The itoa and ltoa stand-ins against std::to_chars and snprintf, each making
+// the same NUL-terminated text, in radix 10 and 16, over one fixed
+// pseudo-random mix of values of every length.
+
+#include "crt_compat.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// Equally many values of each decimal length, half of them negative, the
+// same every run.
+template <typename Signed>
+std::vector<Signed> mixed_values() {
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same values every run, by design
+    std::mt19937_64 random(20261222);
+    std::vector<Signed> values;
+    constexpr int lengths = std::numeric_limits<Signed>::digits10 + 1;
+    constexpr int per_length = 256;
+    for (int length = 1; length <= lengths; ++length) {
+        using Unsigned = std::make_unsigned_t<Signed>;
+        Unsigned low = 1;
+        for (int i = 1; i < length; ++i) {
+            low *= 10;
+        }
+        Unsigned const high = length == lengths
+                                  ? static_cast<Unsigned>(std::numeric_limits<Signed>::max())
+                                  : static_cast<Unsigned>(low * 10 - 1);
+        std::uniform_int_distribution<Unsigned> pick(length == 1 ? 0 : low, high);
+        for (int i = 0; i < per_length; ++i) {
+            auto const value = static_cast<Signed>(pick(random));
+            values.push_back(i % 2 == 0 ? value : static_cast<Signed>(-value));
+        }
+    }
+    std::shuffle(values.begin(), values.end(), random);
+    return values;
+}
+
+// Room for any text of a 64-bit value in radix 10 or 16, sign and terminator included.
+constexpr std::size_t text_size = 24;
+
+template <typename Signed, typename Convert>
+void run(benchmark::State& state, Convert convert) {
+    std::vector<Signed> const values = mixed_values<Signed>();
+    int const radix = static_cast<int>(state.range(0));
+    char text[text_size];
+    for (auto _ : state) {
+        for (Signed const value : values) {
+            convert(value, text, radix);
+            benchmark::DoNotOptimize(text);
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+template <typename Signed>
+void to_chars_text(Signed value, char* text, int radix) {
+    using Unsigned = std::make_unsigned_t<Signed>;
+    // The same text as itoa's: other radices than 10 write the bits unsigned.
+    std::to_chars_result const result =
+        radix == 10
+            ? std::to_chars(text, text + text_size - 1, value)
+            : std::to_chars(text, text + text_size - 1, static_cast<Unsigned>(value), radix);
+    *result.ptr = '\0';
+}
+
+void snprintf_int(int value, char* text, int radix) {
+    if (radix == 10) {
+        std::snprintf(text, text_size, "%d", value);
+    } else {
+        std::snprintf(text, text_size, "%x", static_cast<unsigned>(value));
+    }
+}
+
+void snprintf_long(long value, char* text, int radix) {
+    if (radix == 10) {
+        std::snprintf(text, text_size, "%ld", value);
+    } else {
+        std::snprintf(text, text_size, "%lx", static_cast<unsigned long>(value));
+    }
+}
+
+void BM_itoa(benchmark::State& state) { run<int>(state, itoa); }
+void BM_to_chars_int(benchmark::State& state) { run<int>(state, to_chars_text<int>); }
+void BM_snprintf_int(benchmark::State& state) { run<int>(state, snprintf_int); }
+void BM_ltoa(benchmark::State& state) { run<long>(state, ltoa); }
+void BM_to_chars_long(benchmark::State& state) { run<long>(state, to_chars_text<long>); }
+void BM_snprintf_long(benchmark::State& state) { run<long>(state, snprintf_long); }
+
+} // namespace
+
+BENCHMARK(BM_itoa)->Arg(10)->Arg(16);
+BENCHMARK(BM_to_chars_int)->Arg(10)->Arg(16);
+BENCHMARK(BM_snprintf_int)->Arg(10)->Arg(16);
+BENCHMARK(BM_ltoa)->Arg(10)->Arg(16);
+BENCHMARK(BM_to_chars_long)->Arg(10)->Arg(16);
+BENCHMARK(BM_snprintf_long)->Arg(10)->Arg(16);
