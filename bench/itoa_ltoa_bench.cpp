@@ -48,14 +48,15 @@ std::vector<Signed> mixed_values() {
 // Room for any text of a 64-bit value in radix 10 or 16, sign and terminator included.
 constexpr std::size_t text_size = 24;
 
-template <typename Signed, typename Convert>
+// The radix is a constant at the call, as it is at nearly every call of itoa
+// and ltoa, this program's among them.
+template <typename Signed, int Radix, typename Convert>
 void run(benchmark::State& state, Convert convert) {
     std::vector<Signed> const values = mixed_values<Signed>();
-    int const radix = static_cast<int>(state.range(0));
     char text[text_size];
     for (auto _ : state) {
         for (Signed const value : values) {
-            convert(value, text, radix);
+            convert(value, text, Radix);
             benchmark::DoNotOptimize(text);
             benchmark::ClobberMemory();
         }
@@ -90,18 +91,48 @@ void snprintf_long(long value, char* text, int radix) {
     }
 }
 
-void BM_itoa(benchmark::State& state) { run<int>(state, itoa); }
-void BM_to_chars_int(benchmark::State& state) { run<int>(state, to_chars_text<int>); }
-void BM_snprintf_int(benchmark::State& state) { run<int>(state, snprintf_int); }
-void BM_ltoa(benchmark::State& state) { run<long>(state, ltoa); }
-void BM_to_chars_long(benchmark::State& state) { run<long>(state, to_chars_text<long>); }
-void BM_snprintf_long(benchmark::State& state) { run<long>(state, snprintf_long); }
+template <int Radix>
+void BM_itoa(benchmark::State& state) {
+    run<int, Radix>(state, itoa);
+}
+template <int Radix>
+void BM_to_chars_int(benchmark::State& state) {
+    run<int, Radix>(state, to_chars_text<int>);
+}
+template <int Radix>
+void BM_snprintf_int(benchmark::State& state) {
+    run<int, Radix>(state, snprintf_int);
+}
+template <int Radix>
+void BM_ltoa(benchmark::State& state) {
+    run<long, Radix>(state, ltoa);
+}
+template <int Radix>
+void BM_to_chars_long(benchmark::State& state) {
+    run<long, Radix>(state, to_chars_text<long>);
+}
+template <int Radix>
+void BM_snprintf_long(benchmark::State& state) {
+    run<long, Radix>(state, snprintf_long);
+}
+
+// The fastest of the repetitions is the one least disturbed by the rest of
+// the machine: run with --benchmark_repetitions=N to compare those.
+double fastest(std::vector<double> const& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 
 } // namespace
 
-BENCHMARK(BM_itoa)->Arg(10)->Arg(16);
-BENCHMARK(BM_to_chars_int)->Arg(10)->Arg(16);
-BENCHMARK(BM_snprintf_int)->Arg(10)->Arg(16);
-BENCHMARK(BM_ltoa)->Arg(10)->Arg(16);
-BENCHMARK(BM_to_chars_long)->Arg(10)->Arg(16);
-BENCHMARK(BM_snprintf_long)->Arg(10)->Arg(16);
+BENCHMARK_TEMPLATE(BM_itoa, 10)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 10)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_snprintf_int, 10)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 10)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 10)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_snprintf_long, 10)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_itoa, 16)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 16)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_snprintf_int, 16)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 16)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 16)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_snprintf_long, 16)->ComputeStatistics("min", fastest);
