@@ -48,9 +48,9 @@ int main() {
     ltoa(static_cast<long>(unsigned32_sample), int32_text, 10);
     puts(int32_text);
 
-    // FLT_DIG significant digits give the shortest text that reads back as
-    // the same float. The program never calls setlocale, so it runs in the
-    // "C" locale and the decimal point is always '.'.
+    // FLT_DIG significant digits, as many as a float holds: "-12.345", which
+    // reads back as the same float. The program never calls setlocale, so it
+    // runs in the "C" locale and the decimal point is always '.'.
     float const float_sample = -12.345F;
     int const float_length =
         snprintf(float_text, sizeof float_text, "%.*g", std::numeric_limits<float>::digits10,
