@@ -1,6 +1,8 @@
 // sample_conversions: writes fixed sample numbers of several widths as decimal
 // text through the C runtime's own conversions (itoa, ltoa, atoi, printf, puts).
 
+// The C headers come before the C++ ones: on mingw-w64, libstdc++'s headers
+// would put mingw-w64's own printf family in place of the C runtime's.
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h> // itoa and ltoa are not standard C: only <stdlib.h> may declare them
