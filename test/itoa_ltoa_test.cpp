@@ -121,10 +121,10 @@ TEST(ItoaLtoaSweep, EverySixteenBitValueInRadixTenMatchesSnprintf) {
     }
 }
 
+// Only the stand-ins: the platform's own itoa and ltoa divide by zero or never
+// end on such a radix.
+#ifdef USE_CRT_COMPAT
 TEST(ItoaLtoaBadRadix, WritesAnEmptyTextAndSetsEinval) {
-#ifndef USE_CRT_COMPAT
-    GTEST_SKIP() << "the platform's own itoa and ltoa divide by zero or never end on such a radix";
-#else
     for (int const radix : {INT_MIN, -10, -1, 0, 1, 37, 100, INT_MAX}) {
         for (Routine const routine : {Routine::itoa, Routine::ltoa}) {
             SCOPED_TRACE(testing::Message() << "radix " << radix);
@@ -137,7 +137,7 @@ TEST(ItoaLtoaBadRadix, WritesAnEmptyTextAndSetsEinval) {
             EXPECT_EQ(buffer[1], untouched);
         }
     }
-#endif
 }
+#endif
 
 } // namespace
