@@ -54,14 +54,17 @@ endif()
 # Hardening, for ELF platforms. mingw-w64's exes keep what its linker gives
 # them (ASLR and DEP); its stack protector would make them import ADVAPI32.dll.
 set(SAMPLE_CONVERSIONS_HARDENED OFF)
-if(SAMPLE_CONVERSIONS_HARDEN AND NOT MSVC AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
+# The configurations that optimise, and so take _FORTIFY_SOURCE.
+set(SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS Release RelWithDebInfo MinSizeRel)
+if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
   check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
   check_linker_flag(CXX LINKER:-z,relro,-z,now SAMPLE_CONVERSIONS_HAS_FULL_RELRO)
   check_pie_supported(LANGUAGES CXX)
   if(SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR AND SAMPLE_CONVERSIONS_HAS_FULL_RELRO
      AND CMAKE_CXX_LINK_PIE_SUPPORTED)
     set(SAMPLE_CONVERSIONS_HARDENED ON)
-    set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+    list(JOIN SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS "," optimised_configs)
+    set(optimised $<CONFIG:${optimised_configs}>)
     target_compile_options(sample_conversions_options INTERFACE -fstack-protector-strong
                            # Level 3 checks the sizes the compiler can only work out at run time.
                            $<${optimised}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3>)
