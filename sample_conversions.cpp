@@ -27,6 +27,11 @@ int main() {
     char int32_text[decimal_text_size<std::int32_t>];
     char float_text[float_text_size];
 
+    // All five lines stay in stdout's buffer until the check at the end, on a
+    // terminal as on a file, so that the one write there is the one that can
+    // fail, and its errno says why.
+    setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+
     // int16_t and uint16_t widen to int with their values intact: the signed
     // sample keeps its sign and the unsigned one stays positive.
     std::int16_t const signed16_sample = -12345;
@@ -64,9 +69,22 @@ int main() {
     }
     puts(float_text);
 
-    // Output that could not be written must not pass for success.
+    // Output that could not be written must not pass for success. The reason
+    // is the errno of the first call that failed, before any later call can
+    // change it. stdout is closed, and the close checked, because some file
+    // systems (NFS, quotas) report a failed write only then.
+    bool write_failed = false;
+    int write_errno = 0;
     if (fflush(stdout) != 0 || ferror(stdout) != 0) {
-        fprintf(stderr, "sample_conversions: write error: %s\n", strerror(errno));
+        write_failed = true;
+        write_errno = errno;
+    }
+    if (fclose(stdout) != 0 && !write_failed) {
+        write_failed = true;
+        write_errno = errno;
+    }
+    if (write_failed) {
+        fprintf(stderr, "sample_conversions: write error: %s\n", strerror(write_errno));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -26,6 +26,13 @@ else()
               -Wmissing-declarations -Wundef)
 endif()
 
+# Debian 12's valgrind (3.19) cannot read the DWARF 5 that clang 14 writes by
+# default, and would warn on every run; DWARF 4 it reads.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT MSVC)
+  target_compile_options(sample_conversions_options
+                         INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gdwarf-4>)
+endif()
+
 if(MINGW)
   # The C++ and GCC runtimes go into the exe, so that it needs no DLL but
   # KERNEL32.dll and msvcrt.dll and runs on a bare Windows.

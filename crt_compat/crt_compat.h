@@ -11,14 +11,19 @@
 #ifndef CRT_COMPAT_H
 #define CRT_COMPAT_H
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
+// The conversions under names of their own, which exist on every platform, so
+// that one program can hold them against a C runtime's own itoa and ltoa.
+namespace crt_compat {
 char* itoa(int value, char* buffer, int radix);
 char* ltoa(long value, char* buffer, int radix);
+} // namespace crt_compat
 
-#ifdef __cplusplus
+// Defined where the C library has no itoa or ltoa: there these are the
+// C library's names for the conversions above.
+#ifdef USE_CRT_COMPAT
+extern "C" {
+char* itoa(int value, char* buffer, int radix);
+char* ltoa(long value, char* buffer, int radix);
 }
 #endif
 

@@ -11,16 +11,50 @@
 #   environment   an empty environment, which changes nothing
 #   stdin_closed  standard input closed, which the program never reads
 # Situations where the output cannot be written: the status must be 1 and
-# standard error hold the one line "sample_conversions: write error: REASON".
+# standard error hold the one line "sample_conversions: write error: REASON",
+# with REASON equal to $EXPECTED_REASON where that is set.
 #   dev_full      standard output on a full device
 #   stdout_closed standard output closed
+#   write_error   the first write fails with errno $INJECTED_ERRNO, injected
+#                 by strace ($STRACE)
+#   close_error   standard output on a file system on which writes succeed
+#                 and the close fails ($FAIL_AT_CLOSE_FS, a FUSE file system)
+# A situation that cannot be set up here exits 77, which the tests take as
+# skipped, after saying why.
 set -u
 situation=$1 expected=$2
 shift 2
 
 work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+mountpoint=$work/mnt
+cleanup() {
+    if mountpoint -q "$mountpoint" 2>/dev/null; then
+        fusermount3 -u "$mountpoint" 2>/dev/null || umount "$mountpoint"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 out=$work/out err=$work/err
+
+# Mounts $FAIL_AT_CLOSE_FS on $mountpoint and waits until it is there.
+mount_fail_at_close_fs() {
+    if [ ! -r /dev/fuse ] || [ ! -w /dev/fuse ]; then
+        echo "skipped: /dev/fuse is missing or not usable here"
+        exit 77
+    fi
+    mkdir "$mountpoint" || exit 2
+    "$FAIL_AT_CLOSE_FS" "$mountpoint" >"$work/fs.log" 2>&1 &
+    tries=0
+    until mountpoint -q "$mountpoint"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 100 ] || ! kill -0 $! 2>/dev/null; then
+            echo "FAIL ($situation): the FUSE file system did not mount:" >&2
+            cat "$work/fs.log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
 
 case $situation in
 plain) "$@" >"$out" 2>"$err" ;;
@@ -29,6 +63,14 @@ environment) env -i "$@" >"$out" 2>"$err" ;;
 stdin_closed) "$@" <&- >"$out" 2>"$err" ;;
 dev_full) "$@" >/dev/full 2>"$err" ;;
 stdout_closed) "$@" >&- 2>"$err" ;;
+write_error)
+    "$STRACE" -o /dev/null -e trace=write -e "inject=write:error=$INJECTED_ERRNO:when=1" \
+        "$@" >"$out" 2>"$err"
+    ;;
+close_error)
+    mount_fail_at_close_fs
+    "$@" >"$mountpoint/out" 2>"$err"
+    ;;
 *)
     echo "run_program.sh: unknown situation: $situation" >&2
     exit 2
@@ -44,12 +86,16 @@ fail() {
 }
 
 case $situation in
-dev_full | stdout_closed)
+dev_full | stdout_closed | write_error | close_error)
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
     # One line, with the platform's line end, and a reason after the colon.
     [ "$(wc -l <"$err")" -eq 1 ] || fail "standard error is not one line"
     grep -Eq '^sample_conversions: write error: [^[:space:]].*$' "$err" ||
         fail "standard error does not say what failed"
+    if [ -n "${EXPECTED_REASON:-}" ]; then
+        [ "$(tr -d '\r' <"$err")" = "sample_conversions: write error: $EXPECTED_REASON" ] ||
+            fail "the reason is not \"$EXPECTED_REASON\""
+    fi
     ;;
 *)
     [ "$status" -eq 0 ] || fail "exit status $status, not 0"
