@@ -62,12 +62,15 @@ std::string differences(std::vector<long> const& values, Conversion runtime, Con
             runtime(value, expected, radix);
             char const* const returned = stand_in(value, actual, radix);
             std::size_t const length = std::strlen(actual);
-            bool const same = returned == actual && std::strcmp(expected, actual) == 0 &&
-                              std::string(actual + length + 1, buffer_size - length - 1) ==
-                                  std::string(buffer_size - length - 1, untouched);
-            if (!same && count++ < shown_differences) {
+            bool const untouched_past_text =
+                std::string(actual + length + 1, buffer_size - length - 1) ==
+                std::string(buffer_size - length - 1, untouched);
+            bool const same = returned == actual && std::strcmp(expected, actual) == 0;
+            if ((!same || !untouched_past_text) && count++ < shown_differences) {
                 shown << "value " << value << ", radix " << radix << ": runtime \"" << expected
-                      << "\", stand-in \"" << std::string(actual, buffer_size) << "\"\n";
+                      << "\", stand-in \"" << actual << '"'
+                      << (returned == actual ? "" : ", not returning the buffer")
+                      << (untouched_past_text ? "" : ", writing past its terminator") << '\n';
             }
         }
     }
