@@ -33,6 +33,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT MSVC)
                          INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gdwarf-4>)
 endif()
 
+# Nothing of where the build ran goes into what it makes, so that the same
+# sources give the same bytes in any folder; mingw-w64's linker would also
+# stamp each exe with the time it was linked.
+if(NOT MSVC)
+  target_compile_options(sample_conversions_options
+                         INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                                   -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+endif()
+if(MINGW)
+  target_link_options(sample_conversions_options INTERFACE LINKER:--no-insert-timestamp)
+endif()
+
 if(MINGW)
   # The C++ and GCC runtimes go into the exe, so that it needs no DLL but
   # KERNEL32.dll and msvcrt.dll and runs on a bare Windows.

@@ -1,6 +1,7 @@
 # Checks a program's headers as objdump reads them: it needs no shared library
 # but the ones allowed (ELF "NEEDED" entries, PE "DLL Name" ones), and each
-# pattern in HEADERS, if any, matches somewhere in them. OBJDUMP_FLAGS says
+# pattern in HEADERS, if any, matches somewhere in them. ALLOWED "NONE" means
+# it needs none at all. OBJDUMP_FLAGS says
 # what objdump prints, "-p" (the private headers) unless set.
 #
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
@@ -22,6 +23,13 @@ foreach(pattern IN LISTS HEADERS)
 endforeach()
 
 string(REGEX MATCHALL "(NEEDED|DLL Name:)[ \t]+[^ \t\r\n]+" entries "${headers}")
+if(ALLOWED STREQUAL "NONE")
+  if(entries)
+    message(FATAL_ERROR "${PROGRAM} is to need no shared library, and has ${entries}")
+  endif()
+  message(STATUS "${PROGRAM} needs no shared library")
+  return()
+endif()
 if(NOT entries)
   message(FATAL_ERROR "${PROGRAM}: found no shared libraries; objdump printed:\n${headers}")
 endif()

@@ -10,6 +10,8 @@
 #   arguments     arguments of every kind, which change nothing
 #   environment   an empty environment, which changes nothing
 #   stdin_closed  standard input closed, which the program never reads
+#   empty_root    a root folder that holds the program alone, an empty
+#                 environment (a static program; needs root, for chroot)
 # Situations where the output cannot be written: the status must be 1 and
 # standard error hold the one line "sample_conversions: write error: REASON",
 # with REASON equal to $EXPECTED_REASON where that is set.
@@ -61,6 +63,15 @@ plain) "$@" >"$out" 2>"$err" ;;
 arguments) "$@" --help -x 'two words' '' '%d %s %n' 7 >"$out" 2>"$err" ;;
 environment) env -i "$@" >"$out" 2>"$err" ;;
 stdin_closed) "$@" <&- >"$out" 2>"$err" ;;
+empty_root)
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "skipped: chroot needs root"
+        exit 77
+    fi
+    [ $# -eq 1 ] || { echo "run_program.sh: empty_root runs a program alone" >&2; exit 2; }
+    mkdir "$work/root" && cp "$1" "$work/root/program" || exit 2
+    env -i "$(command -v chroot)" "$work/root" /program >"$out" 2>"$err"
+    ;;
 dev_full) "$@" >/dev/full 2>"$err" ;;
 stdout_closed) "$@" >&- 2>"$err" ;;
 write_error)
