@@ -1,0 +1,26 @@
+# What each Windows cross build with Debian's mingw-w64 shares: console
+# programs on msvcrt.dll, run under Wine. Its toolchain-mingw-*.cmake sets
+# CMAKE_SYSTEM_PROCESSOR, triple, compiler_package (Debian's), wine_loader
+# (Wine's loader for the target, in /usr/lib/wine) and wine_packages, and
+# includes this.
+set(CMAKE_SYSTEM_NAME Windows)
+
+# The posix thread model: GoogleTest needs std::mutex, which GCC 12's win32
+# model lacks. The exe links the runtime statically, so it needs no DLL for it.
+find_program(CMAKE_C_COMPILER ${triple}-gcc-posix)
+find_program(CMAKE_CXX_COMPILER ${triple}-g++-posix)
+if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
+  message(FATAL_ERROR "${triple}-g++-posix not found (Debian: apt-get install ${compiler_package})")
+endif()
+find_program(SAMPLE_CONVERSIONS_WINE wine)
+if(NOT SAMPLE_CONVERSIONS_WINE OR NOT EXISTS /usr/lib/wine/${wine_loader})
+  message(FATAL_ERROR "${wine_loader} not found (Debian: apt-get install ${wine_packages})")
+endif()
+# A Wine prefix of the build's own, so that the tests touch no user's ~/.wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${CMAKE_BINARY_DIR}/wine-prefix)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${triple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
