@@ -2,7 +2,8 @@
 # Builds the packages twice, from two clones of the last commit at two
 # different paths, each with its whole package workflow (tests included),
 # and compares the packages byte for byte. Where two differ, it names them
-# and the files in them that differ.
+# and the files in them that differ. The packages of the first build are
+# kept in build/packages/ of the checkout it runs from.
 #
 # usage: tools/check-reproducible.sh [PRESET...]
 #   (default: package package-static package-windows)
@@ -38,12 +39,16 @@ unpack() {
     esac
 }
 
+kept=$repo/build/packages
+rm -rf "$kept"
+mkdir -p "$kept"
 status=0 count=0
 for preset; do
     for package in "$first/build/$preset"/*.deb "$first/build/$preset"/*.tar.gz \
         "$first/build/$preset"/*.zip; do
         [ -f "$package" ] || continue
         name=${package##*/} count=$((count + 1))
+        cp "$package" "$kept/"
         if cmp -s "$package" "$second/build/$preset/$name"; then
             echo "reproducible: $name is the same in both"
             continue
@@ -56,4 +61,5 @@ for preset; do
     done
 done
 [ "$count" -gt 0 ] || { echo "reproducible: no package was made" >&2; exit 1; }
+echo "reproducible: the packages are in $kept"
 exit $status
