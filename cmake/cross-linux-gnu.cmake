@@ -1,17 +1,19 @@
 # What each Linux cross build with Debian's GNU cross compilers shares. Its
 # toolchain-linux-*.cmake sets CMAKE_SYSTEM_PROCESSOR, triple and qemu (the
 # qemu-user program for the target) and includes this.
+include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
+
 set(CMAKE_SYSTEM_NAME Linux)
 
 # GoogleTest, built from source for the target, has C in its languages.
 find_program(CMAKE_C_COMPILER ${triple}-gcc)
 find_program(CMAKE_CXX_COMPILER ${triple}-g++)
 if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
-  message(FATAL_ERROR "${triple}-g++ not found (Debian: apt-get install g++-${triple})")
+  missing_tool("${triple}-g++ not found (Debian: apt-get install g++-${triple})")
 endif()
 find_program(SAMPLE_CONVERSIONS_QEMU ${qemu})
 if(NOT SAMPLE_CONVERSIONS_QEMU)
-  message(FATAL_ERROR "${qemu} not found (Debian: apt-get install qemu-user)")
+  missing_tool("${qemu} not found (Debian: apt-get install qemu-user)")
 endif()
 # The target's C library and dynamic loader come from the cross compiler's tree.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${SAMPLE_CONVERSIONS_QEMU} -L /usr/${triple})
