@@ -1,8 +1,9 @@
 # Run by ctest after the tests (CTestCustom.cmake): names each test that was
 # skipped and the reason it gave, a line that starts "skipped: ", so that the
-# reasons show in ctest's own output and not only in its log.
+# reasons show in ctest's own output and not only in its log. ctest runs it
+# before it renames its log from LastTest.log.tmp to LastTest.log.
 #
-# cmake -DLOG=.../Testing/Temporary/LastTest.log -P print_skip_reasons.cmake
+# cmake -DLOG=.../Testing/Temporary/LastTest.log.tmp -P print_skip_reasons.cmake
 
 if(NOT EXISTS "${LOG}")
   return()
