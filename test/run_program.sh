@@ -41,18 +41,25 @@ trap cleanup EXIT
 out=$work/out err=$work/err
 
 # Mounts $FAIL_AT_CLOSE_FS, with the options given, on $mountpoint and waits
-# until it is there.
+# until it is there. Where mounting is not allowed (no CAP_SYS_ADMIN, and
+# fusermount3 not allowed to either), the test is skipped.
 mount_fail_at_close_fs() {
     if [ ! -r /dev/fuse ] || [ ! -w /dev/fuse ]; then
         echo "skipped: /dev/fuse is missing or not usable here"
         exit 77
     fi
     mkdir "$mountpoint" || exit 2
-    "$FAIL_AT_CLOSE_FS" "$@" "$mountpoint" >"$work/fs.log" 2>&1 &
+    # The C locale, for the messages read below.
+    LC_ALL=C "$FAIL_AT_CLOSE_FS" "$@" "$mountpoint" >"$work/fs.log" 2>&1 &
     tries=0
     until mountpoint -q "$mountpoint"; do
         tries=$((tries + 1))
         if [ "$tries" -gt 100 ] || ! kill -0 $! 2>/dev/null; then
+            if grep -q 'mount failed: Operation not permitted' "$work/fs.log"; then
+                echo "skipped: mounting a FUSE file system is not allowed here:" \
+                    "$(grep 'mount failed' "$work/fs.log" | head -n 1)"
+                exit 77
+            fi
             echo "FAIL ($situation): the FUSE file system did not mount:" >&2
             cat "$work/fs.log" >&2
             exit 1
