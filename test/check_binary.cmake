@@ -4,8 +4,20 @@
 # it needs none at all. OBJDUMP_FLAGS says
 # what objdump prints, "-p" (the private headers) unless set.
 #
+# CALLS, if set, holds items "CALLEE" or "CALLEE=SETUP", checked against the
+# disassembly of main: main calls a function whose name matches the regular
+# expression CALLEE, and where SETUP is given, the code from the call before
+# up to each such call, which passes its arguments, matches SETUP.
+#
+# NX_STACK, if set, asks for an ELF program whose stack cannot be executed:
+# its GNU_STACK header says read and write only.
+#
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
-#       [-DOBJDUMP_FLAGS="-p;-T"] -P check_binary.cmake
+#       [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
+#       -P check_binary.cmake
+
+# objdump's words in any locale are English only in the C locale.
+set(ENV{LC_ALL} C)
 
 if(NOT OBJDUMP_FLAGS)
   set(OBJDUMP_FLAGS -p)
@@ -21,6 +33,62 @@ foreach(pattern IN LISTS HEADERS)
     message(FATAL_ERROR "${PROGRAM}: no header matches \"${pattern}\"; objdump printed:\n${headers}")
   endif()
 endforeach()
+
+if(NX_STACK)
+  if(NOT headers MATCHES "STACK[ \t]+off[^\n]*\n[ \t]+filesz[^\n]*flags ([rwx-]+)")
+    message(FATAL_ERROR "${PROGRAM}: no GNU_STACK header; objdump printed:\n${headers}")
+  endif()
+  if(NOT CMAKE_MATCH_1 STREQUAL "rw-")
+    message(FATAL_ERROR "${PROGRAM}: the stack is executable (GNU_STACK flags ${CMAKE_MATCH_1})")
+  endif()
+endif()
+
+if(CALLS)
+  execute_process(COMMAND ${OBJDUMP} -d --disassemble=main ${PROGRAM} OUTPUT_VARIABLE code
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -d --disassemble=main ${PROGRAM} failed: ${status}")
+  endif()
+  # One list item per line.
+  string(REPLACE ";" "," code "${code}")
+  string(REPLACE "\n" ";" lines "${code}")
+  # Items that a configuration leaves empty are left out.
+  list(REMOVE_ITEM CALLS "")
+  foreach(call IN LISTS CALLS)
+    string(REGEX REPLACE "=.*" "" callee "${call}")
+    set(setup "")
+    if(call MATCHES "=(.*)")
+      set(setup "${CMAKE_MATCH_1}")
+    endif()
+    set(calls 0)
+    set(since_last_call "")
+    foreach(line IN LISTS lines)
+      string(APPEND since_last_call "${line}")
+      # The call instructions of x86, ARM and IBM Z.
+      if(line MATCHES "\t(call[lq]?|bl|blr|brasl|basr)[ \t]")
+        # Through the PLT, or in a static program by the C library's own
+        # name, which may be an alias with one more underscore.
+        if(line MATCHES "<_?(${callee})(@plt)?>$")
+          set(name ${CMAKE_MATCH_1})
+          math(EXPR calls "${calls} + 1")
+          if(setup AND NOT since_last_call MATCHES "${setup}")
+            string(REPLACE "\n" "\\n" shown_setup "${setup}")
+            string(REPLACE "\t" "\\t" shown_setup "${shown_setup}")
+            message(FATAL_ERROR "${PROGRAM}: main's call to ${name} is not set up as "
+                                "\"${shown_setup}\" asks, but by:\n${since_last_call}")
+          endif()
+        endif()
+        set(since_last_call "")
+      else()
+        string(APPEND since_last_call "\n")
+      endif()
+    endforeach()
+    if(calls EQUAL 0)
+      message(FATAL_ERROR "${PROGRAM}: main calls nothing that matches \"${callee}\"; "
+                          "objdump printed:\n${code}")
+    endif()
+  endforeach()
+endif()
 
 string(REGEX MATCHALL "(NEEDED|DLL Name:)[ \t]+[^ \t\r\n]+" entries "${headers}")
 if(ALLOWED STREQUAL "NONE")

@@ -21,6 +21,8 @@
 #                 by strace ($STRACE)
 #   close_error   standard output on a file system on which writes succeed
 #                 and the close fails ($FAIL_AT_CLOSE_FS, a FUSE file system)
+#   write_and_close_error
+#                 the same file system, on which the writes fail too
 # A situation that cannot be set up here exits 77, which the tests take as
 # skipped, after saying why.
 set -u
@@ -38,18 +40,26 @@ cleanup() {
 trap cleanup EXIT
 out=$work/out err=$work/err
 
-# Mounts $FAIL_AT_CLOSE_FS on $mountpoint and waits until it is there.
+# Mounts $FAIL_AT_CLOSE_FS, with the options given, on $mountpoint and waits
+# until it is there. Where mounting is not allowed (no CAP_SYS_ADMIN, and
+# fusermount3 not allowed to either), the test is skipped.
 mount_fail_at_close_fs() {
     if [ ! -r /dev/fuse ] || [ ! -w /dev/fuse ]; then
         echo "skipped: /dev/fuse is missing or not usable here"
         exit 77
     fi
     mkdir "$mountpoint" || exit 2
-    "$FAIL_AT_CLOSE_FS" "$mountpoint" >"$work/fs.log" 2>&1 &
+    # The C locale, for the messages read below.
+    LC_ALL=C "$FAIL_AT_CLOSE_FS" "$@" "$mountpoint" >"$work/fs.log" 2>&1 &
     tries=0
     until mountpoint -q "$mountpoint"; do
         tries=$((tries + 1))
         if [ "$tries" -gt 100 ] || ! kill -0 $! 2>/dev/null; then
+            if grep -q 'mount failed: Operation not permitted' "$work/fs.log"; then
+                echo "skipped: mounting a FUSE file system is not allowed here:" \
+                    "$(grep 'mount failed' "$work/fs.log" | head -n 1)"
+                exit 77
+            fi
             echo "FAIL ($situation): the FUSE file system did not mount:" >&2
             cat "$work/fs.log" >&2
             exit 1
@@ -82,6 +92,10 @@ close_error)
     mount_fail_at_close_fs
     "$@" >"$mountpoint/out" 2>"$err"
     ;;
+write_and_close_error)
+    mount_fail_at_close_fs --fail-writes
+    "$@" >"$mountpoint/out" 2>"$err"
+    ;;
 *)
     echo "run_program.sh: unknown situation: $situation" >&2
     exit 2
@@ -97,7 +111,7 @@ fail() {
 }
 
 case $situation in
-dev_full | stdout_closed | write_error | close_error)
+dev_full | stdout_closed | write_error | close_error | write_and_close_error)
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
     # One line, with the platform's line end, and a reason after the colon.
     [ "$(wc -l <"$err")" -eq 1 ] || fail "standard error is not one line"

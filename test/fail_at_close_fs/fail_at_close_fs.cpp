@@ -1,8 +1,11 @@
-// A FUSE file system on which every write is taken and every close fails
-// with EDQUOT, as on a file system that reports a full quota only when the
-// file is closed (NFS does so). The program's close check is tested on it.
+// A FUSE file system on which every close fails with EDQUOT, as on a file
+// system that reports a full quota only when the file is closed (NFS does
+// so). Its writes are taken, or with --fail-writes fail with EFBIG, as at a
+// file size limit: then the write's error, not the close's, is the one the
+// program must report. The program's close check is tested on it.
 //
-// usage: fail_at_close_fs MOUNTPOINT   (stays in the foreground until unmounted)
+// usage: fail_at_close_fs [--fail-writes] MOUNTPOINT
+//        (stays in the foreground until unmounted)
 
 #define FUSE_USE_VERSION 31
 #include <fuse.h>
@@ -30,8 +33,14 @@ int create(char const* /*path*/, mode_t /*mode*/, fuse_file_info* /*file*/) { re
 int open(char const* /*path*/, fuse_file_info* /*file*/) { return 0; }
 int truncate(char const* /*path*/, off_t /*size*/, fuse_file_info* /*file*/) { return 0; }
 
+// The errno every write fails with, or 0 where writes are taken.
+int write_errno() { return *static_cast<int const*>(fuse_get_context()->private_data); }
+
 int write(char const* /*path*/, char const* /*data*/, std::size_t size, off_t /*offset*/,
           fuse_file_info* /*file*/) {
+    if (write_errno() != 0) {
+        return -write_errno();
+    }
     return static_cast<int>(size);
 }
 
@@ -41,7 +50,10 @@ int flush(char const* /*path*/, fuse_file_info* /*file*/) { return -EDQUOT; }
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
+    int failed_write_errno = 0;
+    if (argc == 3 && std::strcmp(argv[1], "--fail-writes") == 0) {
+        failed_write_errno = EFBIG;
+    } else if (argc != 2) {
         return 2;
     }
     fuse_operations operations{};
@@ -53,6 +65,6 @@ int main(int argc, char* argv[]) {
     operations.flush = flush;
     char foreground[] = "-f";
     char single_threaded[] = "-s";
-    char* fuse_argv[] = {argv[0], foreground, single_threaded, argv[1], nullptr};
-    return fuse_main(4, fuse_argv, &operations, nullptr);
+    char* fuse_argv[] = {argv[0], foreground, single_threaded, argv[argc - 1], nullptr};
+    return fuse_main(4, fuse_argv, &operations, &failed_write_errno);
 }
