@@ -10,6 +10,9 @@
 if(NOT OBJDUMP_FLAGS)
   set(OBJDUMP_FLAGS -p)
 endif()
+# The patterns are objdump's English words ("file format"): in the C locale,
+# whatever the builder's, it prints nothing else.
+set(ENV{LC_ALL} C)
 execute_process(COMMAND ${OBJDUMP} ${OBJDUMP_FLAGS} ${PROGRAM} OUTPUT_VARIABLE headers
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
