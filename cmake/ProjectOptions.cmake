@@ -35,11 +35,13 @@ endif()
 
 # Nothing of where the build ran goes into what it makes, so that the same
 # sources give the same bytes in any folder; mingw-w64's linker would also
-# stamp each exe with the time it was linked.
+# stamp each exe with the time it was linked. Each folder maps as a whole, so
+# that the build folder itself, the compiler's working directory and so the
+# debug information's DW_AT_comp_dir, becomes "." as well as the paths in it.
 if(NOT MSVC)
   target_compile_options(sample_conversions_options
-                         INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-                                   -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+                         INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                                   -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 if(MINGW)
   target_link_options(sample_conversions_options INTERFACE LINKER:--no-insert-timestamp)
