@@ -27,10 +27,11 @@ else()
 endif()
 
 # Debian 12's valgrind (3.19) cannot read the DWARF 5 that clang 14 writes by
-# default, and would warn on every run; DWARF 4 it reads.
+# default, and would warn on every run; DWARF 4 it reads. Debug information
+# may come from the builder's flags (a -g in CXXFLAGS) in any configuration,
+# so the version is set in all of them, without asking for debug information.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT MSVC)
-  target_compile_options(sample_conversions_options
-                         INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gdwarf-4>)
+  target_compile_options(sample_conversions_options INTERFACE -fdebug-default-version=4)
 endif()
 
 # Nothing of where the build ran goes into what it makes, so that the same
