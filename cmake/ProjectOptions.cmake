@@ -27,19 +27,22 @@ else()
 endif()
 
 # Debian 12's valgrind (3.19) cannot read the DWARF 5 that clang 14 writes by
-# default, and would warn on every run; DWARF 4 it reads.
+# default, and would warn on every run; DWARF 4 it reads. Debug information
+# may come from the builder's flags (a -g in CXXFLAGS) in any configuration,
+# so the version is set in all of them, without asking for debug information.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT MSVC)
-  target_compile_options(sample_conversions_options
-                         INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gdwarf-4>)
+  target_compile_options(sample_conversions_options INTERFACE -fdebug-default-version=4)
 endif()
 
 # Nothing of where the build ran goes into what it makes, so that the same
 # sources give the same bytes in any folder; mingw-w64's linker would also
-# stamp each exe with the time it was linked.
+# stamp each exe with the time it was linked. Each folder maps as a whole, so
+# that the build folder itself, the compiler's working directory and so the
+# debug information's DW_AT_comp_dir, becomes "." as well as the paths in it.
 if(NOT MSVC)
   target_compile_options(sample_conversions_options
-                         INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-                                   -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+                         INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                                   -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 if(MINGW)
   target_link_options(sample_conversions_options INTERFACE LINKER:--no-insert-timestamp)
@@ -75,6 +78,24 @@ endif()
 set(SAMPLE_CONVERSIONS_HARDENED OFF)
 # The configurations that optimise, and so take _FORTIFY_SOURCE.
 set(SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS Release RelWithDebInfo MinSizeRel)
+# A build type of the builder's own, such as the "None" of Debian's builds,
+# optimises or not as the builder's flags say (CXXFLAGS, CMAKE_CXX_FLAGS):
+# the compiler, given them, tells. One that optimises is fortified as the
+# optimised configurations are, and tested as they are.
+get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+if(NOT multi_config AND build_type
+   AND NOT build_type MATCHES "^(DEBUG|RELEASE|RELWITHDEBINFO|MINSIZEREL)$")
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS "${CMAKE_CXX_FLAGS_${build_type}}")
+  check_cxx_source_compiles(
+    "#ifndef __OPTIMIZE__\n#error the flags do not optimise\n#endif\nint main() { return 0; }"
+    SAMPLE_CONVERSIONS_FLAGS_OPTIMISE)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(SAMPLE_CONVERSIONS_FLAGS_OPTIMISE)
+    list(APPEND SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS ${CMAKE_BUILD_TYPE})
+  endif()
+endif()
 if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
   check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
   check_linker_flag(CXX LINKER:-z,relro,-z,now SAMPLE_CONVERSIONS_HAS_FULL_RELRO)

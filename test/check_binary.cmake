@@ -16,7 +16,10 @@
 #       [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
 #       -P check_binary.cmake
 
-# objdump's words in any locale are English only in the C locale.
+cmake_minimum_required(VERSION 3.25)
+
+# The patterns are objdump's English words ("file format"): in the C locale,
+# whatever the builder's, it prints nothing else.
 set(ENV{LC_ALL} C)
 
 if(NOT OBJDUMP_FLAGS)

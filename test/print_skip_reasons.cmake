@@ -5,6 +5,8 @@
 #
 # cmake -DLOG=.../Testing/Temporary/LastTest.log.tmp -P print_skip_reasons.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 if(NOT EXISTS "${LOG}")
   return()
 endif()
