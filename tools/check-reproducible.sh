@@ -160,8 +160,9 @@ for package in "$work/umask077/build/packages"/*; do
 done
 ((status == 0)) || exit "$status"
 
+# Readable by all, for lintian, which is best not run as root.
 rm -rf "$repo/build/packages"
-mkdir -p "$repo/build"
-cp -r "$work/umask077/build/packages" "$repo/build/packages"
+mkdir -p "$repo/build/packages"
+install -m 0644 "$work/umask077/build/packages"/* "$repo/build/packages/"
 say "the same under umask 077; the packages are in $repo/build/packages:"
 (cd "$repo/build/packages" && sha256sum -- *)
