@@ -64,14 +64,20 @@ else
     not_varied locales "none of ${locales[*]} is installed (localedef -i et_EE -f UTF-8 et_EE.UTF-8)"
 fi
 
-# Mounts disorderfs on a scratch folder, as the given sudo prefix (if any).
+# Mounts disorderfs on a scratch folder, as the given sudo prefix (if any),
+# in the temporary folder, where reprotest builds too.
 fuse_works() {
-    local dir
-    dir=$(mktemp -d "$work/fuse.XXXXXX")
+    local dir status=0
+    dir=$(mktemp -d)
     mkdir "$dir/a" "$dir/b"
     if (($#)); then chown -R "$user:$user" "$dir"; fi
-    "$@" disorderfs -q --shuffle-dirents=yes "$dir/a" "$dir/b" 2>/dev/null || return 1
-    "$@" fusermount -u "$dir/b"
+    if "$@" disorderfs -q --shuffle-dirents=yes "$dir/a" "$dir/b" 2>/dev/null; then
+        "$@" fusermount -u "$dir/b" || status=$?
+    else
+        status=1
+    fi
+    rm -rf "$dir"
+    return "$status"
 }
 fileordering=yes
 if ! command -v disorderfs >/dev/null; then
