@@ -52,7 +52,7 @@ fi
 locale=
 for candidate in "${locales[@]}"; do
     # locale -a writes "et_EE.utf8".
-    if locale -a 2>/dev/null | grep -qix "${candidate%.*}\.utf-\?8"; then
+    if locale -a 2>/dev/null | grep -ix "${candidate%.*}\.utf-\?8" >/dev/null; then
         locale=$candidate
         break
     fi
