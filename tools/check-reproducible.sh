@@ -2,10 +2,15 @@
 # Checks that the packages are reproducible, with Debian's reprotest: it
 # builds the last commit twice (tools/build-packages.sh: configure, build and
 # cpack; the package workflows run the tests), the second time varying what a
-# distribution's builder varies, and diffoscope says what differs. A third
-# build, under umask 077, which reprotest cannot set, must give the same
-# bytes; its packages are kept in build/packages/ of the checkout, for
-# lintian. Where a variation cannot be used here, it says why.
+# distribution's builder varies, and diffoscope says what differs. Varied:
+# build path, environment, umask (0022, 0002), time zone, locale, HOME, PATH,
+# number of CPUs, ASLR, kernel personality (setarch), host and domain name,
+# the clock (faketime), file ordering (disorderfs) and user and group. Where
+# one cannot be varied here, it says why; where the second user may not mount
+# FUSE file systems, one experiment varies the file ordering and another the
+# user. A last build, under umask 077, which reprotest cannot set, must give
+# the same bytes; its packages are kept in build/packages/ of the checkout,
+# for lintian.
 #
 # usage: tools/check-reproducible.sh [PRESET...]
 #   (default: package package-static package-windows)
@@ -133,24 +138,22 @@ else
     say "$user cannot mount FUSE file systems: one experiment varies the file ordering, another the user"
 fi
 
-say "source: $(git -C "$repo" rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
-say "reprotest --variations=$(
+variations=$(
     IFS=,
     echo "${vary[*]}"
-) ${extra[*]}"
+)
+say "source: $(git -C "$repo" rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
+say "reprotest --variations=$variations ${extra[*]}"
 status=0
-"${wrap[@]}" reprotest --verbosity=1 --store-dir="$work/store" \
-    --variations="$(
-        IFS=,
-        echo "${vary[*]}"
-    )" "${extra[@]}" \
-    --source-root="$work/src" "tools/build-packages.sh $*" 'build/packages/*' || status=$?
+"${wrap[@]}" reprotest --verbosity=1 --store-dir="$work/store" --variations="$variations" \
+    "${extra[@]}" --source-root="$work/src" "tools/build-packages.sh $*" 'build/packages/*' ||
+    status=$?
 if ((status != 0)); then
     say "reprotest found differences (diffoscope's report above) or a build failed" >&2
     exit "$status"
 fi
 
-# The third build: umask 077, otherwise this machine as it is.
+# The last build: umask 077, otherwise this machine as it is.
 say "the build under umask 077"
 mkdir "$work/umask077"
 git -C "$repo" archive HEAD | tar -x -C "$work/umask077"
