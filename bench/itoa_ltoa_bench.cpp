@@ -45,8 +45,8 @@ std::vector<Signed> mixed_values() {
     return values;
 }
 
-// Room for any text of a 64-bit value in radix 10 or 16, sign and terminator included.
-constexpr std::size_t text_size = 24;
+// Room for any text of a 64-bit value in radix 2, sign and terminator included.
+constexpr std::size_t text_size = 72;
 
 // The radix is a constant at the call, as it is at nearly every call of itoa
 // and ltoa, this program's among them.
@@ -136,3 +136,17 @@ BENCHMARK_TEMPLATE(BM_snprintf_int, 16)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_ltoa, 16)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_to_chars_long, 16)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_snprintf_long, 16)->ComputeStatistics("min", fastest);
+
+// Radices with no format of snprintf's: the stand-ins against to_chars alone.
+BENCHMARK_TEMPLATE(BM_itoa, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_itoa, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_itoa, 36)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 36)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 36)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 36)->ComputeStatistics("min", fastest);
