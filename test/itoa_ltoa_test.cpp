@@ -56,6 +56,10 @@ constexpr Conversion conversions[] = {
     {Routine::itoa, 8, 8, "10"},
     {Routine::itoa, -1, 8, "37777777777"},
     {Routine::itoa, -12345, 8, "37777747707"},
+    {Routine::itoa, 100, 4, "1210"},
+    {Routine::itoa, -1, 4, "3333333333333333"},
+    {Routine::itoa, 1024, 32, "100"},
+    {Routine::itoa, -1, 32, "3vvvvvv"},
     {Routine::itoa, 255, 16, "ff"},
     {Routine::itoa, -1, 16, "ffffffff"},
     {Routine::itoa, INT_MIN, 16, "80000000"},
@@ -74,6 +78,8 @@ constexpr Conversion conversions[] = {
     {Routine::ltoa, -1, 16, "ffffffff"},
     {Routine::ltoa, LONG_MIN, 16, "80000000"},
     {Routine::ltoa, -12345678, 36, "1ytrfzm"},
+    {Routine::ltoa, -1, 4, "3333333333333333"},
+    {Routine::ltoa, -1, 32, "3vvvvvv"},
 #else
     {Routine::ltoa, LONG_MAX, 10, "9223372036854775807"},
     {Routine::ltoa, LONG_MIN, 10, "-9223372036854775808"},
@@ -81,6 +87,8 @@ constexpr Conversion conversions[] = {
     {Routine::ltoa, -1, 16, "ffffffffffffffff"},
     {Routine::ltoa, LONG_MIN, 16, "8000000000000000"},
     {Routine::ltoa, -12345678, 36, "3w5e1125xfusy"},
+    {Routine::ltoa, -1, 4, "33333333333333333333333333333333"},
+    {Routine::ltoa, -1, 32, "fvvvvvvvvvvvv"},
 #endif
 };
 
