@@ -1,17 +1,22 @@
 // The itoa and ltoa stand-ins against std::to_chars and snprintf, each making
-// the same NUL-terminated text, in radix 10 and 16, over one fixed
-// pseudo-random mix of values of every length.
+// the same NUL-terminated text, in radix 10 and 16 (and against to_chars
+// alone in radix 2, 8 and 36), over one fixed pseudo-random mix of values of
+// every length. After the runs it states each stand-in's time over
+// to_chars's, from the fastest run of each.
 
 #include "crt_compat.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -122,6 +127,50 @@ double fastest(std::vector<double> const& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
+// The console's report, and then the ratios, each from the fastest time seen
+// of each benchmark: its "min" over the repetitions, or its one run.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    // Colours on a terminal alone, as the library's own report does.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(std::vector<Run> const& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (Run const& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") {
+                continue;
+            }
+            double const time = run.GetAdjustedRealTime();
+            auto const [seen, added] = fastest_.emplace(run.run_name.function_name, time);
+            if (!added && time < seen->second) {
+                seen->second = time;
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nThe stand-in's time over std::to_chars's, fastest runs:\n");
+        for (int const radix : {10, 16, 2, 8, 36}) {
+            ratio("itoa", "BM_itoa", "BM_to_chars_int", radix);
+            ratio("ltoa", "BM_ltoa", "BM_to_chars_long", radix);
+        }
+    }
+
+  private:
+    void ratio(char const* routine, std::string const& stand_in, std::string const& to_chars,
+               int radix) const {
+        std::string const suffix = '<' + std::to_string(radix) + '>';
+        auto const ours = fastest_.find(stand_in + suffix);
+        auto const theirs = fastest_.find(to_chars + suffix);
+        if (ours != fastest_.end() && theirs != fastest_.end()) {
+            std::printf("ratio %s radix %d: %.3f\n", routine, radix, ours->second / theirs->second);
+        }
+    }
+
+    std::map<std::string, double> fastest_;
+};
+
 } // namespace
 
 BENCHMARK_TEMPLATE(BM_itoa, 10)->ComputeStatistics("min", fastest);
@@ -150,3 +199,14 @@ BENCHMARK_TEMPLATE(BM_itoa, 36)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_to_chars_int, 36)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_ltoa, 36)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_to_chars_long, 36)->ComputeStatistics("min", fastest);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
