@@ -87,7 +87,9 @@ template <typename Unsigned, int Length = 1>
 char* decimal_text(char* text, Unsigned value) {
     constexpr int max_length = std::numeric_limits<Unsigned>::digits10 + 1;
     if constexpr (Length < max_length) {
-        if (value >= power_of_ten<Unsigned>(Length)) {
+        // A constant in every build, unoptimised ones too.
+        constexpr Unsigned next_power = power_of_ten<Unsigned>(Length);
+        if (value >= next_power) {
             return decimal_text<Unsigned, Length + 1>(text, value);
         }
     }
