@@ -1,6 +1,7 @@
 #include "crt_compat.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -21,7 +22,7 @@ constexpr char digit_chars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 struct DecimalPairs {
     char text[200]{};
     constexpr DecimalPairs() {
-        for (int i = 0; i < 100; ++i) {
+        for (std::size_t i = 0; i < 100; ++i) {
             text[2 * i] = digit_chars[i / 10];
             text[2 * i + 1] = digit_chars[i % 10];
         }
@@ -33,7 +34,7 @@ constexpr DecimalPairs decimal_pairs;
 struct HexPairs {
     char text[512]{};
     constexpr HexPairs() {
-        for (int i = 0; i < 256; ++i) {
+        for (std::size_t i = 0; i < 256; ++i) {
             text[2 * i] = digit_chars[i / 16];
             text[2 * i + 1] = digit_chars[i % 16];
         }
@@ -112,7 +113,16 @@ void write_hex(char* text, Unsigned value) {
 template <typename Unsigned, int Length = 1>
 char* hex_text(char* text, Unsigned value) {
     constexpr int max_length = bits_of<Unsigned> / 4;
-    if constexpr (Length < max_length) {
+    if constexpr (Length == 1 && max_length > 8) {
+        // Every negative value has the whole width: where the chain is long,
+        // they skip it.
+        constexpr auto top = static_cast<Unsigned>(Unsigned{1} << (4 * (max_length - 1)));
+        if (value >= top) {
+            write_hex<max_length>(text, value);
+            return text + max_length;
+        }
+    }
+    if constexpr (Length < max_length - 1) {
         if (value >= static_cast<Unsigned>(Unsigned{1} << (4 * Length))) {
             return hex_text<Unsigned, Length + 1>(text, value);
         }
@@ -146,17 +156,28 @@ int bit_width(Unsigned value) {
 template <int Shift, typename Unsigned>
 char* power_of_two_text(char* text, Unsigned value) {
     constexpr unsigned mask = (1U << Shift) - 1;
+    // Up to radix 8 every digit is a decimal one, and an addition.
+    auto const digit_of = [](Unsigned bits) {
+        if constexpr (Shift <= 3) {
+            return static_cast<char>('0' + (bits & mask));
+        } else {
+            return digit_chars[bits & mask];
+        }
+    };
     int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
     char* digit = end;
-    while (digit - text >= 2) {
-        digit -= 2;
-        digit[1] = digit_chars[value & mask];
-        digit[0] = digit_chars[(value >> Shift) & mask];
-        value >>= 2 * Shift;
+    while (digit - text >= 4) {
+        digit -= 4;
+        digit[3] = digit_of(value);
+        digit[2] = digit_of(value >> Shift);
+        digit[1] = digit_of(value >> (2 * Shift));
+        digit[0] = digit_of(value >> (3 * Shift));
+        value >>= 4 * Shift;
     }
-    if (digit != text) {
-        *text = digit_chars[value];
+    while (digit != text) {
+        *--digit = digit_of(value);
+        value >>= Shift;
     }
     return end;
 }
@@ -191,7 +212,8 @@ char* to_text(Signed value, char* buffer, int radix) {
     case 10: {
         // The sign goes in the first place whatever it is, and a digit
         // replaces it where the value is not negative: no branch on the sign.
-        auto const negative = static_cast<Unsigned>(bits >> (bits_of<Unsigned> - 1));
+        constexpr int sign_bit = std::numeric_limits<Unsigned>::digits - 1;
+        auto const negative = static_cast<Unsigned>(bits >> sign_bit);
         auto const mask = static_cast<Unsigned>(0U - negative);
         auto const magnitude = static_cast<Unsigned>((bits ^ mask) - mask);
         *buffer = '-';

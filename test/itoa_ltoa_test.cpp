@@ -129,6 +129,59 @@ TEST(ItoaLtoaSweep, EverySixteenBitValueInRadixTenMatchesSnprintf) {
     }
 }
 
+// What snprintf writes for the text of itoa and ltoa in radix 8, 10 and 16.
+std::string printed(int value, int radix) {
+    char text[buffer_size];
+    auto const bits = static_cast<unsigned>(value);
+    if (radix == 10) {
+        std::snprintf(text, sizeof text, "%d", value);
+    } else if (radix == 8) {
+        std::snprintf(text, sizeof text, "%o", bits);
+    } else {
+        std::snprintf(text, sizeof text, "%x", bits);
+    }
+    return text;
+}
+
+std::string printed(long value, int radix) {
+    char text[buffer_size];
+    auto const bits = static_cast<unsigned long>(value);
+    if (radix == 10) {
+        std::snprintf(text, sizeof text, "%ld", value);
+    } else if (radix == 8) {
+        std::snprintf(text, sizeof text, "%lo", bits);
+    } else {
+        std::snprintf(text, sizeof text, "%lx", bits);
+    }
+    return text;
+}
+
+// Each length of text has code of its own in the stand-ins: the values either
+// side of each power of the radix, and their negatives, in every length an
+// int or a long has in radix 8, 10 and 16.
+TEST(ItoaLtoaSweep, EveryLengthInRadixEightTenAndSixteenMatchesSnprintf) {
+    for (int const radix : {8, 10, 16}) {
+        auto const step = static_cast<unsigned long>(radix);
+        for (unsigned long power = 1;; power *= step) {
+            for (unsigned long const near : {power - 1, power, power + 1}) {
+                for (unsigned long const bits : {near, 0UL - near}) {
+                    auto const value = static_cast<long>(bits);
+                    SCOPED_TRACE(testing::Message() << "value " << value << ", radix " << radix);
+                    char text[buffer_size];
+                    ASSERT_EQ(ltoa(value, text, radix), printed(value, radix));
+                    if (value >= INT_MIN && value <= INT_MAX) {
+                        auto const int_value = static_cast<int>(value);
+                        ASSERT_EQ(itoa(int_value, text, radix), printed(int_value, radix));
+                    }
+                }
+            }
+            if (power > ULONG_MAX / step) {
+                break;
+            }
+        }
+    }
+}
+
 // Only the stand-ins: the platform's own itoa and ltoa divide by zero or never
 // end on such a radix.
 #ifdef USE_CRT_COMPAT

@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&] {
             for (std::uint64_t job = next_block++; job < total_blocks; job = next_block++) {
-                int const radix = radices[job / blocks_per_radix];
+                int const radix = radices[static_cast<std::size_t>(job / blocks_per_radix)];
                 checks_by_radix[static_cast<std::size_t>(radix - first_radix)](
                     shared, job % blocks_per_radix);
             }
