@@ -113,16 +113,18 @@ void write_hex(char* text, Unsigned value) {
 template <typename Unsigned, int Length = 1>
 char* hex_text(char* text, Unsigned value) {
     constexpr int max_length = bits_of<Unsigned> / 4;
-    if constexpr (Length == 1 && max_length > 8) {
-        // Every negative value has the whole width: where the chain is long,
-        // they skip it.
+    // Every negative value has the whole width: where the chain is long,
+    // they skip it, and the chain stops a length short.
+    constexpr bool whole_width_first = max_length > 8;
+    if constexpr (Length == 1 && whole_width_first) {
         constexpr auto top = static_cast<Unsigned>(Unsigned{1} << (4 * (max_length - 1)));
         if (value >= top) {
             write_hex<max_length>(text, value);
             return text + max_length;
         }
     }
-    if constexpr (Length < max_length - 1) {
+    constexpr int last_length = whole_width_first ? max_length - 1 : max_length;
+    if constexpr (Length < last_length) {
         if (value >= static_cast<Unsigned>(Unsigned{1} << (4 * Length))) {
             return hex_text<Unsigned, Length + 1>(text, value);
         }
