@@ -136,12 +136,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     void ReportRuns(std::vector<Run> const& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (Run const& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") {
+        for (Run const& result : runs) {
+            if (result.run_type == Run::RT_Aggregate && result.aggregate_name != "min") {
                 continue;
             }
-            double const time = run.GetAdjustedRealTime();
-            auto const [seen, added] = fastest_.emplace(run.run_name.function_name, time);
+            double const time = result.GetAdjustedRealTime();
+            auto const [seen, added] = fastest_.emplace(result.run_name.function_name, time);
             if (!added && time < seen->second) {
                 seen->second = time;
             }
