@@ -169,17 +169,18 @@ char* power_of_two_text(char* text, Unsigned value) {
     int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
     char* digit = end;
-    while (digit - text >= 4) {
+    // The first few digits, then whole steps of four to the start.
+    for (int first = length % 4; first > 0; --first) {
+        *--digit = digit_of(value);
+        value >>= Shift;
+    }
+    while (digit != text) {
         digit -= 4;
         digit[3] = digit_of(value);
         digit[2] = digit_of(value >> Shift);
         digit[1] = digit_of(value >> (2 * Shift));
         digit[0] = digit_of(value >> (3 * Shift));
         value >>= 4 * Shift;
-    }
-    while (digit != text) {
-        *--digit = digit_of(value);
-        value >>= Shift;
     }
     return end;
 }
