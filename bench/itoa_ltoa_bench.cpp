@@ -1,17 +1,22 @@
 // The itoa and ltoa stand-ins against std::to_chars and snprintf, each making
-// the same NUL-terminated text, in radix 10 and 16, over one fixed
-// pseudo-random mix of values of every length.
+// the same NUL-terminated text, in radix 10 and 16 (and against to_chars
+// alone in radix 2, 8 and 36), over one fixed pseudo-random mix of values of
+// every length. After the runs it states each stand-in's time over
+// to_chars's, from the fastest run of each.
 
 #include "crt_compat.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -45,8 +50,8 @@ std::vector<Signed> mixed_values() {
     return values;
 }
 
-// Room for any text of a 64-bit value in radix 10 or 16, sign and terminator included.
-constexpr std::size_t text_size = 24;
+// Room for any text of a 64-bit value in radix 2, sign and terminator included.
+constexpr std::size_t text_size = 72;
 
 // The radix is a constant at the call, as it is at nearly every call of itoa
 // and ltoa, this program's among them.
@@ -122,6 +127,50 @@ double fastest(std::vector<double> const& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
+// The console's report, and then the ratios, each from the fastest time seen
+// of each benchmark: its "min" over the repetitions, or its one run.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    // Colours on a terminal alone, as the library's own report does.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(std::vector<Run> const& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (Run const& result : runs) {
+            if (result.run_type == Run::RT_Aggregate && result.aggregate_name != "min") {
+                continue;
+            }
+            double const time = result.GetAdjustedRealTime();
+            auto const [seen, added] = fastest_.emplace(result.run_name.function_name, time);
+            if (!added && time < seen->second) {
+                seen->second = time;
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nThe stand-in's time over std::to_chars's, fastest runs:\n");
+        for (int const radix : {10, 16, 2, 8, 36}) {
+            ratio("itoa", "BM_itoa", "BM_to_chars_int", radix);
+            ratio("ltoa", "BM_ltoa", "BM_to_chars_long", radix);
+        }
+    }
+
+  private:
+    void ratio(char const* routine, std::string const& stand_in, std::string const& to_chars,
+               int radix) const {
+        std::string const suffix = '<' + std::to_string(radix) + '>';
+        auto const ours = fastest_.find(stand_in + suffix);
+        auto const theirs = fastest_.find(to_chars + suffix);
+        if (ours != fastest_.end() && theirs != fastest_.end()) {
+            std::printf("ratio %s radix %d: %.3f\n", routine, radix, ours->second / theirs->second);
+        }
+    }
+
+    std::map<std::string, double> fastest_;
+};
+
 } // namespace
 
 BENCHMARK_TEMPLATE(BM_itoa, 10)->ComputeStatistics("min", fastest);
@@ -136,3 +185,28 @@ BENCHMARK_TEMPLATE(BM_snprintf_int, 16)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_ltoa, 16)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_to_chars_long, 16)->ComputeStatistics("min", fastest);
 BENCHMARK_TEMPLATE(BM_snprintf_long, 16)->ComputeStatistics("min", fastest);
+
+// Radices with no format of snprintf's: the stand-ins against to_chars alone.
+BENCHMARK_TEMPLATE(BM_itoa, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 2)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_itoa, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 8)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_itoa, 36)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_int, 36)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_ltoa, 36)->ComputeStatistics("min", fastest);
+BENCHMARK_TEMPLATE(BM_to_chars_long, 36)->ComputeStatistics("min", fastest);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

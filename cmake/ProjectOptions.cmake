@@ -56,8 +56,8 @@ endif()
 
 check_linker_flag(CXX LINKER:--as-needed SAMPLE_CONVERSIONS_LINKER_AS_NEEDED)
 
-# itoa and ltoa are a thin layer over std::to_chars. Optimised at link time,
-# a caller inlines them as it would inline to_chars, library or not.
+# Optimised at link time, a caller inlines the itoa and ltoa stand-ins, with
+# the radix it passes, as it would inline std::to_chars, library or not.
 if(SAMPLE_CONVERSIONS_IPO)
   include(CheckIPOSupported)
   check_ipo_supported(RESULT SAMPLE_CONVERSIONS_IPO_SUPPORTED LANGUAGES CXX)

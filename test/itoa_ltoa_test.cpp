@@ -56,6 +56,10 @@ constexpr Conversion conversions[] = {
     {Routine::itoa, 8, 8, "10"},
     {Routine::itoa, -1, 8, "37777777777"},
     {Routine::itoa, -12345, 8, "37777747707"},
+    {Routine::itoa, 100, 4, "1210"},
+    {Routine::itoa, -1, 4, "3333333333333333"},
+    {Routine::itoa, 1024, 32, "100"},
+    {Routine::itoa, -1, 32, "3vvvvvv"},
     {Routine::itoa, 255, 16, "ff"},
     {Routine::itoa, -1, 16, "ffffffff"},
     {Routine::itoa, INT_MIN, 16, "80000000"},
@@ -74,6 +78,8 @@ constexpr Conversion conversions[] = {
     {Routine::ltoa, -1, 16, "ffffffff"},
     {Routine::ltoa, LONG_MIN, 16, "80000000"},
     {Routine::ltoa, -12345678, 36, "1ytrfzm"},
+    {Routine::ltoa, -1, 4, "3333333333333333"},
+    {Routine::ltoa, -1, 32, "3vvvvvv"},
 #else
     {Routine::ltoa, LONG_MAX, 10, "9223372036854775807"},
     {Routine::ltoa, LONG_MIN, 10, "-9223372036854775808"},
@@ -81,6 +87,8 @@ constexpr Conversion conversions[] = {
     {Routine::ltoa, -1, 16, "ffffffffffffffff"},
     {Routine::ltoa, LONG_MIN, 16, "8000000000000000"},
     {Routine::ltoa, -12345678, 36, "3w5e1125xfusy"},
+    {Routine::ltoa, -1, 4, "33333333333333333333333333333333"},
+    {Routine::ltoa, -1, 32, "fvvvvvvvvvvvv"},
 #endif
 };
 
@@ -118,6 +126,59 @@ TEST(ItoaLtoaSweep, EverySixteenBitValueInRadixTenMatchesSnprintf) {
         char text[buffer_size];
         ASSERT_STREQ(itoa(static_cast<int>(value), text, 10), expected);
         ASSERT_STREQ(ltoa(value, text, 10), expected);
+    }
+}
+
+// What snprintf writes for the text of itoa and ltoa in radix 8, 10 and 16.
+std::string printed(int value, int radix) {
+    char text[buffer_size];
+    auto const bits = static_cast<unsigned>(value);
+    if (radix == 10) {
+        std::snprintf(text, sizeof text, "%d", value);
+    } else if (radix == 8) {
+        std::snprintf(text, sizeof text, "%o", bits);
+    } else {
+        std::snprintf(text, sizeof text, "%x", bits);
+    }
+    return text;
+}
+
+std::string printed(long value, int radix) {
+    char text[buffer_size];
+    auto const bits = static_cast<unsigned long>(value);
+    if (radix == 10) {
+        std::snprintf(text, sizeof text, "%ld", value);
+    } else if (radix == 8) {
+        std::snprintf(text, sizeof text, "%lo", bits);
+    } else {
+        std::snprintf(text, sizeof text, "%lx", bits);
+    }
+    return text;
+}
+
+// Each length of text has code of its own in the stand-ins: the values either
+// side of each power of the radix, and their negatives, in every length an
+// int or a long has in radix 8, 10 and 16.
+TEST(ItoaLtoaSweep, EveryLengthInRadixEightTenAndSixteenMatchesSnprintf) {
+    for (int const radix : {8, 10, 16}) {
+        auto const step = static_cast<unsigned long>(radix);
+        for (unsigned long power = 1;; power *= step) {
+            for (unsigned long const near : {power - 1, power, power + 1}) {
+                for (unsigned long const bits : {near, 0UL - near}) {
+                    auto const value = static_cast<long>(bits);
+                    SCOPED_TRACE(testing::Message() << "value " << value << ", radix " << radix);
+                    char text[buffer_size];
+                    ASSERT_EQ(ltoa(value, text, radix), printed(value, radix));
+                    if (value >= INT_MIN && value <= INT_MAX) {
+                        auto const int_value = static_cast<int>(value);
+                        ASSERT_EQ(itoa(int_value, text, radix), printed(int_value, radix));
+                    }
+                }
+            }
+            if (power > ULONG_MAX / step) {
+                break;
+            }
+        }
     }
 }
 
