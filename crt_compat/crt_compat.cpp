@@ -18,29 +18,21 @@ namespace {
 
 constexpr char digit_chars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
+// Every pair of digits in a radix, "00" onwards: two digits per table load.
+template <std::size_t Radix>
+struct DigitPairs {
+    char text[2 * Radix * Radix]{};
+    constexpr DigitPairs() {
+        for (std::size_t i = 0; i < Radix * Radix; ++i) {
+            text[2 * i] = digit_chars[i / Radix];
+            text[2 * i + 1] = digit_chars[i % Radix];
+        }
+    }
+};
 // "00" to "99": two decimal digits per division.
-struct DecimalPairs {
-    char text[200]{};
-    constexpr DecimalPairs() {
-        for (std::size_t i = 0; i < 100; ++i) {
-            text[2 * i] = digit_chars[i / 10];
-            text[2 * i + 1] = digit_chars[i % 10];
-        }
-    }
-};
-constexpr DecimalPairs decimal_pairs;
-
+constexpr DigitPairs<10> decimal_pairs;
 // "00" to "ff": one byte of the value, two hexadecimal digits, per load.
-struct HexPairs {
-    char text[512]{};
-    constexpr HexPairs() {
-        for (std::size_t i = 0; i < 256; ++i) {
-            text[2 * i] = digit_chars[i / 16];
-            text[2 * i + 1] = digit_chars[i % 16];
-        }
-    }
-};
-constexpr HexPairs hex_pairs;
+constexpr DigitPairs<16> hex_pairs;
 
 template <typename Unsigned>
 constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
