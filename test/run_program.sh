@@ -24,7 +24,8 @@
 #   write_and_close_error
 #                 the same file system, on which the writes fail too
 # A situation that cannot be set up here exits 77, which the tests take as
-# skipped, after saying why.
+# skipped, after saying why, and records why in $SKIP_REASON_FILE, where that
+# is set, for ctest to list after the tests.
 set -u
 situation=$1 expected=$2
 shift 2
@@ -40,13 +41,20 @@ cleanup() {
 trap cleanup EXIT
 out=$work/out err=$work/err
 
+skip() {
+    echo "skipped: $*"
+    if [ -n "${SKIP_REASON_FILE:-}" ]; then
+        mkdir -p "$(dirname "$SKIP_REASON_FILE")" && printf '%s\n' "$*" >"$SKIP_REASON_FILE"
+    fi
+    exit 77
+}
+
 # Mounts $FAIL_AT_CLOSE_FS, with the options given, on $mountpoint and waits
 # until it is there. Where mounting is not allowed (no CAP_SYS_ADMIN, and
 # fusermount3 not allowed to either), the test is skipped.
 mount_fail_at_close_fs() {
     if [ ! -r /dev/fuse ] || [ ! -w /dev/fuse ]; then
-        echo "skipped: /dev/fuse is missing or not usable here"
-        exit 77
+        skip "/dev/fuse is missing or not usable here"
     fi
     mkdir "$mountpoint" || exit 2
     # The C locale, for the messages read below.
@@ -56,9 +64,8 @@ mount_fail_at_close_fs() {
         tries=$((tries + 1))
         if [ "$tries" -gt 100 ] || ! kill -0 $! 2>/dev/null; then
             if grep -q 'mount failed: Operation not permitted' "$work/fs.log"; then
-                echo "skipped: mounting a FUSE file system is not allowed here:" \
+                skip "mounting a FUSE file system is not allowed here:" \
                     "$(grep 'mount failed' "$work/fs.log" | head -n 1)"
-                exit 77
             fi
             echo "FAIL ($situation): the FUSE file system did not mount:" >&2
             cat "$work/fs.log" >&2
@@ -75,8 +82,7 @@ environment) env -i "$@" >"$out" 2>"$err" ;;
 stdin_closed) "$@" <&- >"$out" 2>"$err" ;;
 empty_root)
     if [ "$(id -u)" -ne 0 ]; then
-        echo "skipped: chroot needs root"
-        exit 77
+        skip "chroot needs root"
     fi
     [ $# -eq 1 ] || { echo "run_program.sh: empty_root runs a program alone" >&2; exit 2; }
     mkdir "$work/root" && cp "$1" "$work/root/program" || exit 2
