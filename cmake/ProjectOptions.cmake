@@ -96,6 +96,9 @@ if(NOT multi_config AND build_type
     list(APPEND SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS ${CMAKE_BUILD_TYPE})
   endif()
 endif()
+# True, as a generator expression, in those configurations.
+list(JOIN SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS "," optimised_configs)
+set(SAMPLE_CONVERSIONS_OPTIMISED $<CONFIG:${optimised_configs}>)
 if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
   check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
   check_linker_flag(CXX LINKER:-z,relro,-z,now SAMPLE_CONVERSIONS_HAS_FULL_RELRO)
@@ -103,11 +106,9 @@ if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
   if(SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR AND SAMPLE_CONVERSIONS_HAS_FULL_RELRO
      AND CMAKE_CXX_LINK_PIE_SUPPORTED)
     set(SAMPLE_CONVERSIONS_HARDENED ON)
-    list(JOIN SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS "," optimised_configs)
-    set(optimised $<CONFIG:${optimised_configs}>)
     target_compile_options(sample_conversions_options INTERFACE -fstack-protector-strong
                            # Level 3 checks the sizes the compiler can only work out at run time.
-                           $<${optimised}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3>)
+                           $<${SAMPLE_CONVERSIONS_OPTIMISED}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3>)
     target_link_options(sample_conversions_options INTERFACE LINKER:-z,relro,-z,now)
     set_target_properties(sample_conversions_options
                           PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
