@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the packages are reproducible, with Debian's reprotest: it
-# builds the last commit twice (tools/build-packages.sh: configure, build and
+# builds the last commit twice (packaging/build-packages.sh: configure, build and
 # cpack; the package workflows run the tests), the second time varying what a
 # distribution's builder varies, and diffoscope says what differs. Varied:
 # build path, environment, umask (0022, 0002), time zone, locale, HOME, PATH,
@@ -12,7 +12,7 @@
 # the same bytes; its packages are kept in build/packages/ of the checkout,
 # for lintian.
 #
-# usage: tools/check-reproducible.sh [PRESET...]
+# usage: packaging/check-reproducible.sh [PRESET...]
 #   (default: package package-static package-windows)
 # The user and group to build as the second time: REPROTEST_USER (default
 # reprotest-build, its own group); as root, with sudo, where that user exists.
@@ -146,7 +146,7 @@ say "source: $(git -C "$repo" rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE
 say "reprotest --variations=$variations ${extra[*]}"
 status=0
 "${wrap[@]}" reprotest --verbosity=1 --store-dir="$work/store" --variations="$variations" \
-    "${extra[@]}" --source-root="$work/src" "tools/build-packages.sh $*" 'build/packages/*' ||
+    "${extra[@]}" --source-root="$work/src" "packaging/build-packages.sh $*" 'build/packages/*' ||
     status=$?
 if ((status != 0)); then
     say "reprotest found differences (diffoscope's report above) or a build failed" >&2
@@ -157,7 +157,7 @@ fi
 say "the build under umask 077"
 mkdir "$work/umask077"
 git -C "$repo" archive HEAD | tar -x -C "$work/umask077"
-(cd "$work/umask077" && umask 077 && tools/build-packages.sh "$@")
+(cd "$work/umask077" && umask 077 && packaging/build-packages.sh "$@")
 control=$work/store/control/source-root/build/packages
 for package in "$work/umask077/build/packages"/*; do
     name=${package##*/}

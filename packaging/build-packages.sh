@@ -2,10 +2,10 @@
 # Makes the packages without running the tests (the package workflows run
 # them): for each preset it configures, builds and runs cpack, then copies the
 # package into build/packages/. Each step's output goes to
-# build/<preset>.log, shown only when a step fails. tools/check-reproducible.sh
+# build/<preset>.log, shown only when a step fails. packaging/check-reproducible.sh
 # runs it under reprotest.
 #
-# usage: tools/build-packages.sh [PRESET...]
+# usage: packaging/build-packages.sh [PRESET...]
 #   (default: package package-static package-windows)
 set -eu
 [ $# -gt 0 ] || set -- package package-static package-windows

@@ -4,7 +4,7 @@
 # program costs on top of starting a process. callgrind counts instructions,
 # not time, so the figures repeat run after run.
 #
-# usage: tools/instructions-vs-true.sh [PROGRAM]   (default: the default build's)
+# usage: bench/instructions-vs-true.sh [PROGRAM]   (default: the default build's)
 set -eu
 program=${1:-build/default/sample_conversions}
 

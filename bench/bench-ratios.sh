@@ -4,7 +4,7 @@
 # ratios, the stand-in's time over std::to_chars's from the fastest
 # repetition of each, and then each ratio's lowest and highest over the runs.
 #
-# usage: tools/bench-ratios.sh [RUNS]   (default 3; CPU=N pins to core N, default 1)
+# usage: bench/bench-ratios.sh [RUNS]   (default 3; CPU=N pins to core N, default 1)
 set -eu
 runs=${1:-3}
 cpu=${CPU:-1}
