@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <limits>
 
-#ifdef USE_CRT_COMPAT
-#include "crt_compat.h" // this platform's C library has no itoa or ltoa of its own
+#if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
+#include "crt_compat.h" // this platform's C library lacks itoa or ltoa
 #endif
 
 // The decimal text of a T: digits10 + 1 digits at most, a sign and the terminator.
@@ -84,7 +84,13 @@ int main() {
         write_errno = errno;
     }
     if (write_failed) {
-        fprintf(stderr, "sample_conversions: write error: %s\n", strerror(write_errno));
+        // Some C libraries (newlib on semihosting) fail a write without setting
+        // errno: then there is no reason to give, and "Success" would be wrong.
+        if (write_errno == 0) {
+            fputs("sample_conversions: write error\n", stderr);
+        } else {
+            fprintf(stderr, "sample_conversions: write error: %s\n", strerror(write_errno));
+        }
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
