@@ -250,8 +250,10 @@ char* crt_compat::ltoa(long value, char* buffer, int radix) {
     return to_text(value, buffer, radix);
 }
 
-#ifdef USE_CRT_COMPAT
+#ifdef CRT_COMPAT_ITOA
 char* itoa(int value, char* buffer, int radix) { return crt_compat::itoa(value, buffer, radix); }
+#endif
 
+#ifdef CRT_COMPAT_LTOA
 char* ltoa(long value, char* buffer, int radix) { return crt_compat::ltoa(value, buffer, radix); }
 #endif

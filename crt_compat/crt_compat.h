@@ -18,13 +18,13 @@ char* itoa(int value, char* buffer, int radix);
 char* ltoa(long value, char* buffer, int radix);
 } // namespace crt_compat
 
-// Defined where the C library has no itoa or ltoa: there these are the
-// C library's names for the conversions above.
-#ifdef USE_CRT_COMPAT
-extern "C" {
-char* itoa(int value, char* buffer, int radix);
-char* ltoa(long value, char* buffer, int radix);
-}
+// Each defined where the C library lacks it (newlib has itoa and no ltoa):
+// there it is the C library's name for the conversion above.
+#ifdef CRT_COMPAT_ITOA
+extern "C" char* itoa(int value, char* buffer, int radix);
+#endif
+#ifdef CRT_COMPAT_LTOA
+extern "C" char* ltoa(long value, char* buffer, int radix);
 #endif
 
 #endif

@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#ifdef USE_CRT_COMPAT
+#if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
 #include "crt_compat.h"
 #endif
 
@@ -182,12 +182,21 @@ TEST(ItoaLtoaSweep, EveryLengthInRadixEightTenAndSixteenMatchesSnprintf) {
     }
 }
 
-// Only the stand-ins: the platform's own itoa and ltoa divide by zero or never
-// end on such a radix.
-#ifdef USE_CRT_COMPAT
+// Only the stand-ins: the platform's own itoa and ltoa divide by zero, never
+// end, or (newlib's itoa) return NULL on such a radix.
+#if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
+constexpr Routine stand_ins[] = {
+#ifdef CRT_COMPAT_ITOA
+    Routine::itoa,
+#endif
+#ifdef CRT_COMPAT_LTOA
+    Routine::ltoa,
+#endif
+};
+
 TEST(ItoaLtoaBadRadix, WritesAnEmptyTextAndSetsEinval) {
     for (int const radix : {INT_MIN, -10, -1, 0, 1, 37, 100, INT_MAX}) {
-        for (Routine const routine : {Routine::itoa, Routine::ltoa}) {
+        for (Routine const routine : stand_ins) {
             SCOPED_TRACE(testing::Message() << "radix " << radix);
             char buffer[buffer_size];
             std::memset(buffer, untouched, sizeof buffer);
