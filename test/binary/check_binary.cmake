@@ -1,6 +1,7 @@
 # Checks a program's headers as objdump reads them: it needs no shared library
 # but the ones allowed (ELF "NEEDED" entries, PE "DLL Name" ones), and each
-# pattern in HEADERS, if any, matches somewhere in them. ALLOWED "NONE" means
+# pattern in HEADERS, if any, matches somewhere in them, and none in FORBIDDEN
+# does. ALLOWED "NONE" means
 # it needs none at all. OBJDUMP_FLAGS says
 # what objdump prints, "-p" (the private headers) unless set.
 #
@@ -13,7 +14,7 @@
 # its GNU_STACK header says read and write only.
 #
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
-#       [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
+#       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
 #       -P check_binary.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -34,6 +35,13 @@ endif()
 foreach(pattern IN LISTS HEADERS)
   if(NOT headers MATCHES "${pattern}")
     message(FATAL_ERROR "${PROGRAM}: no header matches \"${pattern}\"; objdump printed:\n${headers}")
+  endif()
+endforeach()
+
+foreach(pattern IN LISTS FORBIDDEN)
+  if(headers MATCHES "${pattern}")
+    message(FATAL_ERROR "${PROGRAM}: a header matches \"${pattern}\", which it must not: "
+                        "\"${CMAKE_MATCH_0}\"")
   endif()
 endforeach()
 

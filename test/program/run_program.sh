@@ -14,11 +14,13 @@
 #                 environment (a static program; needs root, for chroot)
 # Situations where the output cannot be written: the status must be 1 and
 # standard error hold the one line "sample_conversions: write error: REASON",
-# with REASON equal to $EXPECTED_REASON where that is set.
+# with REASON equal to $EXPECTED_REASON where that is set; where $NO_REASON is
+# set (a C library that sets no errno then), the line "sample_conversions:
+# write error" alone.
 #   dev_full      standard output on a full device
 #   stdout_closed standard output closed
-#   write_error   the first write fails with errno $INJECTED_ERRNO, injected
-#                 by strace ($STRACE)
+#   write_error   the first write or writev fails with errno $INJECTED_ERRNO,
+#                 injected by strace ($STRACE)
 #   close_error   standard output on a file system on which writes succeed
 #                 and the close fails ($FAIL_AT_CLOSE_FS, a FUSE file system)
 #   write_and_close_error
@@ -91,7 +93,8 @@ empty_root)
 dev_full) "$@" >/dev/full 2>"$err" ;;
 stdout_closed) "$@" >&- 2>"$err" ;;
 write_error)
-    "$STRACE" -o /dev/null -e trace=write -e "inject=write:error=$INJECTED_ERRNO:when=1" \
+    "$STRACE" -o /dev/null -e trace=write,writev \
+        -e "inject=write,writev:error=$INJECTED_ERRNO:when=1" \
         "$@" >"$out" 2>"$err"
     ;;
 close_error)
@@ -121,8 +124,14 @@ dev_full | stdout_closed | write_error | close_error | write_and_close_error)
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
     # One line, with the platform's line end, and a reason after the colon.
     [ "$(wc -l <"$err")" -eq 1 ] || fail "standard error is not one line"
-    grep -Eq '^sample_conversions: write error: [^[:space:]].*$' "$err" ||
+    if [ -n "${NO_REASON:-}" ]; then
+        [ "$(tr -d '\r' <"$err")" = "sample_conversions: write error" ] ||
+            fail "standard error is not \"sample_conversions: write error\" alone"
+    fi
+    grep -Eq '^sample_conversions: write error(: [^[:space:]].*)?$' "$err" ||
         fail "standard error does not say what failed"
+    [ -n "${NO_REASON:-}" ] || grep -q ': write error: ' "$err" ||
+        fail "standard error gives no reason"
     if [ -n "${EXPECTED_REASON:-}" ]; then
         [ "$(tr -d '\r' <"$err")" = "sample_conversions: write error: $EXPECTED_REASON" ] ||
             fail "the reason is not \"$EXPECTED_REASON\""
