@@ -2,7 +2,7 @@
 # programs on msvcrt.dll, run under Wine. Its toolchain-mingw-*.cmake sets
 # CMAKE_SYSTEM_PROCESSOR, triple, compiler_package (Debian's), wine_loader
 # (Wine's loader for the target, in /usr/lib/wine) and wine_packages, and
-# includes this.
+# crt "ucrt" for the Universal C runtime, and includes this.
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 set(CMAKE_SYSTEM_NAME Windows)
@@ -14,6 +14,31 @@ find_program(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
   missing_tool("${triple}-g++-posix not found (Debian: apt-get install ${compiler_package})")
 endif()
+# The Universal C runtime, linked under msvcrt's headers (no -D_UCRT):
+# Debian's libstdc++, winpthreads and libmingwex are built for msvcrt, and
+# UCRT's headers change types they share with the program (a 64-bit time_t
+# on i686, a struct mbstate_t) and names they call (_setjmp on x86_64).
+# GCC 12 has no -mcrtdll=: a specs file, the compiler's own with -lucrt for
+# -lmsvcrt in its libgcc rule, made in the build folder.
+if(crt STREQUAL "ucrt")
+  set(SAMPLE_CONVERSIONS_C_LIBRARY ucrt)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpspecs OUTPUT_VARIABLE specs
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT specs MATCHES "\n\*libgcc:\n[^\n]*-lmsvcrt")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -dumpspecs: no libgcc rule that links -lmsvcrt")
+  endif()
+  string(REGEX REPLACE "(\n\*libgcc:\n[^\n]*)-lmsvcrt" "\\1-lucrt" specs "${specs}")
+  set(ucrt_specs ${CMAKE_BINARY_DIR}/ucrt.specs)
+  file(WRITE ${ucrt_specs} "${specs}")
+  set(CMAKE_C_FLAGS_INIT -specs=${ucrt_specs})
+  set(CMAKE_CXX_FLAGS_INIT -specs=${ucrt_specs})
+  # x86_64's winpthreads, which GoogleTest's threads need, calls msvcrt's
+  # _setjmp, which UCRT names __intrinsic_setjmpex.
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--defsym,_setjmp=__intrinsic_setjmpex)
+  endif()
+endif()
+
 find_program(SAMPLE_CONVERSIONS_WINE wine)
 if(NOT SAMPLE_CONVERSIONS_WINE OR NOT EXISTS /usr/lib/wine/${wine_loader})
   missing_tool("${wine_loader} not found (Debian: apt-get install ${wine_packages})")

@@ -64,8 +64,8 @@ void compare_all(Routine const& routine) {
     for (long value = INT16_MIN; value <= UINT16_MAX; ++value) {
         compare(routine, value);
     }
-    for (long const value : {long{INT32_MIN}, long{INT32_MIN} + 1, -1L, 0L, 1L,
-                             long{INT32_MAX} - 1, long{INT32_MAX}}) {
+    constexpr long ends[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+    for (long const value : ends) {
         compare(routine, value);
     }
     std::uint32_t state = 20261223U;

@@ -1,0 +1,37 @@
+# 32-bit ARM (A-profile, Cortex-A15) on newlib, with semihosting (rdimon):
+# the program's C library calls reach the host through the emulator, which
+# runs the build's programs and tests (qemu-arm in user mode, which runs
+# A-profile code alone). newlib has itoa of its own and no ltoa.
+set(debian_packages gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib qemu-user)
+include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
+
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(SAMPLE_CONVERSIONS_C_LIBRARY newlib)
+set(triple arm-none-eabi)
+
+find_program(CMAKE_C_COMPILER ${triple}-gcc)
+find_program(CMAKE_CXX_COMPILER ${triple}-g++)
+if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
+  missing_tool("${triple}-g++ not found (Debian: apt-get install ${debian_packages})")
+endif()
+find_program(SAMPLE_CONVERSIONS_QEMU qemu-arm)
+if(NOT SAMPLE_CONVERSIONS_QEMU)
+  missing_tool("qemu-arm not found (Debian: apt-get install qemu-user)")
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SAMPLE_CONVERSIONS_QEMU})
+
+# newlib declares itoa only for _DEFAULT_SOURCE, which -std=c++17 turns off.
+set(flags "-marm -mcpu=cortex-a15 -D_DEFAULT_SOURCE")
+set(CMAKE_C_FLAGS_INIT "${flags}")
+set(CMAKE_CXX_FLAGS_INIT "${flags}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=rdimon.specs")
+# GoogleTest's threads, files and streams need more of an operating system
+# than semihosting gives.
+set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs more of an operating system than newlib's semihosting gives")
+
+set(CMAKE_FIND_ROOT_PATH /usr/lib/${triple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
