@@ -1,6 +1,6 @@
 # What each Linux cross build with Debian's GNU cross compilers shares. Its
-# toolchain-linux-*.cmake sets CMAKE_SYSTEM_PROCESSOR, triple and qemu (the
-# qemu-user program for the target) and includes this.
+# toolchain file sets debian_packages, CMAKE_SYSTEM_PROCESSOR, triple and
+# qemu (the qemu-user program for the target) and includes this.
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 set(CMAKE_SYSTEM_NAME Linux)
@@ -9,11 +9,11 @@ set(CMAKE_SYSTEM_NAME Linux)
 find_program(CMAKE_C_COMPILER ${triple}-gcc)
 find_program(CMAKE_CXX_COMPILER ${triple}-g++)
 if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
-  missing_tool("${triple}-g++ not found (Debian: apt-get install g++-${triple})")
+  missing_tool("${triple}-g++ not found")
 endif()
 find_program(SAMPLE_CONVERSIONS_QEMU ${qemu})
 if(NOT SAMPLE_CONVERSIONS_QEMU)
-  missing_tool("${qemu} not found (Debian: apt-get install qemu-user)")
+  missing_tool("${qemu} not found")
 endif()
 # The target's C library and dynamic loader come from the cross compiler's tree.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${SAMPLE_CONVERSIONS_QEMU} -L /usr/${triple})

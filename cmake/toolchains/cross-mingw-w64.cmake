@@ -1,8 +1,8 @@
 # What each Windows cross build with Debian's mingw-w64 shares: console
-# programs on msvcrt.dll, run under Wine. Its toolchain-mingw-*.cmake sets
-# CMAKE_SYSTEM_PROCESSOR, triple, compiler_package (Debian's), wine_loader
-# (Wine's loader for the target, in /usr/lib/wine) and wine_packages, and
-# crt "ucrt" for the Universal C runtime, and includes this.
+# programs on msvcrt.dll, run under Wine. Its toolchain file sets
+# debian_packages, CMAKE_SYSTEM_PROCESSOR, triple and wine_loader (Wine's
+# loader for the target, in /usr/lib/wine), crt "ucrt" for the Universal C
+# runtime, and includes this.
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 set(CMAKE_SYSTEM_NAME Windows)
@@ -12,7 +12,7 @@ set(CMAKE_SYSTEM_NAME Windows)
 find_program(CMAKE_C_COMPILER ${triple}-gcc-posix)
 find_program(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
-  missing_tool("${triple}-g++-posix not found (Debian: apt-get install ${compiler_package})")
+  missing_tool("${triple}-g++-posix not found")
 endif()
 # The Universal C runtime, linked under msvcrt's headers (no -D_UCRT):
 # Debian's libstdc++, winpthreads and libmingwex are built for msvcrt, and
@@ -41,7 +41,7 @@ endif()
 
 find_program(SAMPLE_CONVERSIONS_WINE wine)
 if(NOT SAMPLE_CONVERSIONS_WINE OR NOT EXISTS /usr/lib/wine/${wine_loader})
-  missing_tool("${wine_loader} not found (Debian: apt-get install ${wine_packages})")
+  missing_tool("${wine_loader} not found")
 endif()
 # A Wine prefix of the build's own, so that the tests touch no user's ~/.wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${CMAKE_BINARY_DIR}/wine-prefix)

@@ -14,7 +14,7 @@ set(musl_dir /usr/lib/x86_64-linux-musl)
 find_program(CMAKE_C_COMPILER x86_64-linux-gnu-gcc)
 find_program(CMAKE_CXX_COMPILER x86_64-linux-gnu-g++)
 if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER OR NOT EXISTS ${musl_dir}/musl-gcc.specs)
-  missing_tool("musl-gcc.specs or g++ not found (Debian: apt-get install ${debian_packages})")
+  missing_tool("musl-gcc.specs or g++ not found")
 endif()
 
 # musl-gcc.specs alone turns -static-pie into a dynamic PIE, and a link check

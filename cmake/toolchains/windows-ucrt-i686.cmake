@@ -4,8 +4,6 @@
 set(debian_packages g++-mingw-w64-i686 wine wine32:i386)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(triple i686-w64-mingw32)
-set(compiler_package g++-mingw-w64-i686)
 set(wine_loader wine)
-set(wine_packages "wine wine32, after dpkg --add-architecture i386")
 set(crt ucrt)
 include(${CMAKE_CURRENT_LIST_DIR}/cross-mingw-w64.cmake)

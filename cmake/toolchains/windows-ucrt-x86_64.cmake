@@ -4,8 +4,6 @@
 set(debian_packages g++-mingw-w64-x86-64 wine wine64)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(triple x86_64-w64-mingw32)
-set(compiler_package g++-mingw-w64-x86-64)
 set(wine_loader wine64)
-set(wine_packages "wine wine64")
 set(crt ucrt)
 include(${CMAKE_CURRENT_LIST_DIR}/cross-mingw-w64.cmake)

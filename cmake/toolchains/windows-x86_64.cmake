@@ -1,8 +1,7 @@
 # 64-bit Windows console programs on msvcrt.dll, cross-built with Debian's
 # mingw-w64; the build's programs and tests run under Wine (wine64).
+set(debian_packages g++-mingw-w64-x86-64 wine wine64)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(triple x86_64-w64-mingw32)
-set(compiler_package g++-mingw-w64-x86-64)
 set(wine_loader wine64)
-set(wine_packages "wine wine64")
 include(${CMAKE_CURRENT_LIST_DIR}/cross-mingw-w64.cmake)

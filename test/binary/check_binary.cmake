@@ -13,11 +13,18 @@
 # NX_STACK, if set, asks for an ELF program whose stack cannot be executed:
 # its GNU_STACK header says read and write only.
 #
+# The settings may come from a file that set()s them, SETTINGS, as the build
+# writes one for each configuration (test/binary/CMakeLists.txt).
+#
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
 #       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
 #       -P check_binary.cmake
+# cmake -DSETTINGS=... -DPROGRAM=... -P check_binary.cmake
 
 cmake_minimum_required(VERSION 3.25)
+if(SETTINGS)
+  include(${SETTINGS})
+endif()
 
 # The patterns are objdump's English words ("file format"): in the C locale,
 # whatever the builder's, it prints nothing else.
@@ -76,10 +83,12 @@ if(CALLS)
     foreach(line IN LISTS lines)
       string(APPEND since_last_call "${line}")
       # The call instructions of x86, ARM and IBM Z.
-      if(line MATCHES "\t(call[lq]?|bl|blr|brasl|basr)[ \t]")
-        # Through the PLT, or in a static program by the C library's own
-        # name, which may be an alias with one more underscore.
-        if(line MATCHES "<_?(${callee})(@plt)?>$")
+      if(line MATCHES "\t(call[lq]?|bl|blx|blr|brasl|basr)[ \t]")
+        # Through the PLT, through the GOT where the build asks for no PLT
+        # (-fno-plt: "call *...(%rip)  # ... <__printf_chk@GLIBC_2.3.4>"), or
+        # in a static program by the C library's own name, which may be an
+        # alias with one more underscore.
+        if(line MATCHES "<_?(${callee})(@[^>]*)?>$")
           set(name ${CMAKE_MATCH_1})
           math(EXPR calls "${calls} + 1")
           if(setup AND NOT since_last_call MATCHES "${setup}")

@@ -1,6 +1,7 @@
 // itoa and ltoa as the program uses them: the stand-ins where the platform has
 // none, the platform's own where it has them. The texts in the table are what
-// the Windows C runtime writes, and the Windows build checks them against it.
+// the Windows C runtime writes, and the Windows build checks them against it;
+// the sweeps hold every radix and every length to reference_text.h.
 
 #include <stdlib.h> // itoa and ltoa are not standard C: only <stdlib.h> may declare them
 
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -16,6 +16,7 @@
 #if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
 #include "crt_compat.h"
 #endif
+#include "reference_text.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ struct Conversion {
 };
 
 std::ostream& operator<<(std::ostream& out, Conversion const& c) {
-    return out << (c.routine == Routine::itoa ? "itoa(" : "ltoa(") << c.value << ", " << c.radix
-               << ") -> \"" << c.text << '"';
+    return out << (c.routine == Routine::itoa ? "itoa(" : "ltoa(") << c.value << ',' << c.radix
+               << ')';
 }
 
 constexpr Conversion conversions[] = {
@@ -103,7 +104,8 @@ char* convert(Routine routine, long value, char* buffer, int radix) {
 
 class ItoaLtoa : public testing::TestWithParam<Conversion> {};
 
-TEST_P(ItoaLtoa, WritesTheTextAndNothingPastItsTerminator) {
+// The text, its terminator, and nothing written past it.
+TEST_P(ItoaLtoa, Text) {
     Conversion const& c = GetParam();
     char buffer[buffer_size];
     std::memset(buffer, untouched, sizeof buffer);
@@ -119,48 +121,20 @@ TEST_P(ItoaLtoa, WritesTheTextAndNothingPastItsTerminator) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ItoaLtoa, testing::ValuesIn(conversions));
 
-TEST(ItoaLtoaSweep, EverySixteenBitValueInRadixTenMatchesSnprintf) {
+TEST(Sweep, EverySixteenBitValueInRadixTen) {
     for (long value = INT16_MIN; value <= UINT16_MAX; ++value) {
-        char expected[buffer_size];
-        std::snprintf(expected, sizeof expected, "%ld", value);
+        std::string const expected = reference_text(value, 10);
         char text[buffer_size];
-        ASSERT_STREQ(itoa(static_cast<int>(value), text, 10), expected);
-        ASSERT_STREQ(ltoa(value, text, 10), expected);
+        ASSERT_EQ(itoa(static_cast<int>(value), text, 10), expected);
+        ASSERT_EQ(ltoa(value, text, 10), expected);
     }
 }
 
-// What snprintf writes for the text of itoa and ltoa in radix 8, 10 and 16.
-std::string printed(int value, int radix) {
-    char text[buffer_size];
-    auto const bits = static_cast<unsigned>(value);
-    if (radix == 10) {
-        std::snprintf(text, sizeof text, "%d", value);
-    } else if (radix == 8) {
-        std::snprintf(text, sizeof text, "%o", bits);
-    } else {
-        std::snprintf(text, sizeof text, "%x", bits);
-    }
-    return text;
-}
-
-std::string printed(long value, int radix) {
-    char text[buffer_size];
-    auto const bits = static_cast<unsigned long>(value);
-    if (radix == 10) {
-        std::snprintf(text, sizeof text, "%ld", value);
-    } else if (radix == 8) {
-        std::snprintf(text, sizeof text, "%lo", bits);
-    } else {
-        std::snprintf(text, sizeof text, "%lx", bits);
-    }
-    return text;
-}
-
-// Each length of text has code of its own in the stand-ins: the values either
-// side of each power of the radix, and their negatives, in every length an
-// int or a long has in radix 8, 10 and 16.
-TEST(ItoaLtoaSweep, EveryLengthInRadixEightTenAndSixteenMatchesSnprintf) {
-    for (int const radix : {8, 10, 16}) {
+// Each length of text may have code of its own in the stand-ins, and each
+// radix a path: the values either side of each power of the radix, and their
+// negatives, in every length an int or a long has, in every radix.
+TEST(Sweep, EveryLengthInEveryRadix) {
+    for (int radix = 2; radix <= 36; ++radix) {
         auto const step = static_cast<unsigned long>(radix);
         for (unsigned long power = 1;; power *= step) {
             for (unsigned long const near : {power - 1, power, power + 1}) {
@@ -168,11 +142,10 @@ TEST(ItoaLtoaSweep, EveryLengthInRadixEightTenAndSixteenMatchesSnprintf) {
                     auto const value = static_cast<long>(bits);
                     SCOPED_TRACE(testing::Message() << "value " << value << ", radix " << radix);
                     char text[buffer_size];
-                    ASSERT_EQ(ltoa(value, text, radix), printed(value, radix));
-                    if (value >= INT_MIN && value <= INT_MAX) {
-                        auto const int_value = static_cast<int>(value);
-                        ASSERT_EQ(itoa(int_value, text, radix), printed(int_value, radix));
-                    }
+                    ASSERT_EQ(ltoa(value, text, radix), reference_text(value, radix));
+                    auto const int_bits = static_cast<unsigned>(bits);
+                    auto const int_value = static_cast<int>(int_bits);
+                    ASSERT_EQ(itoa(int_value, text, radix), reference_text(int_value, radix));
                 }
             }
             if (power > ULONG_MAX / step) {
@@ -194,7 +167,7 @@ constexpr Routine stand_ins[] = {
 #endif
 };
 
-TEST(ItoaLtoaBadRadix, WritesAnEmptyTextAndSetsEinval) {
+TEST(BadRadix, WritesAnEmptyTextAndSetsEinval) {
     for (int const radix : {INT_MIN, -10, -1, 0, 1, 37, 100, INT_MAX}) {
         for (Routine const routine : stand_ins) {
             SCOPED_TRACE(testing::Message() << "radix " << radix);

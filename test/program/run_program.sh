@@ -25,9 +25,9 @@
 #                 and the close fails ($FAIL_AT_CLOSE_FS, a FUSE file system)
 #   write_and_close_error
 #                 the same file system, on which the writes fail too
-# A situation that cannot be set up here exits 77, which the tests take as
-# skipped, after saying why, and records why in $SKIP_REASON_FILE, where that
-# is set, for ctest to list after the tests.
+# A situation that cannot be set up here prints "skipped: REASON", which the
+# tests take as skipped, and records why in $SKIP_REASON_FILE, where that is
+# set, for ctest to list after the tests; the status is then 0.
 set -u
 situation=$1 expected=$2
 shift 2
@@ -48,7 +48,7 @@ skip() {
     if [ -n "${SKIP_REASON_FILE:-}" ]; then
         mkdir -p "$(dirname "$SKIP_REASON_FILE")" && printf '%s\n' "$*" >"$SKIP_REASON_FILE"
     fi
-    exit 77
+    exit 0
 }
 
 # Mounts $FAIL_AT_CLOSE_FS, with the options given, on $mountpoint and waits

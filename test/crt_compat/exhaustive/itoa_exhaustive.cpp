@@ -1,6 +1,6 @@
 // Checks the itoa stand-in on every 32-bit int, and where long is wider than
 // int the ltoa stand-in on the same values, in each radix asked for, against
-// a plain digit loop of its own. A canary fills the buffer past the
+// the plain digit loop of reference_text.h. A canary fills the buffer past the
 // terminator, and must stay. The work is shared among all cores; on a
 // terminal, progress goes to standard error. The last line of standard
 // output is "N checks, M failures"; the status is 1 on any failure.
@@ -8,6 +8,7 @@
 // usage: itoa_exhaustive [all | RADIX...]   (default: 10 16)
 
 #include "crt_compat.h"
+#include "reference_text.h"
 
 #include <array>
 #include <atomic>
@@ -20,7 +21,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,33 +47,6 @@ bool on_terminal() {
 #else
     return isatty(STDERR_FILENO) != 0;
 #endif
-}
-
-// The text the Windows routines write, radix 10 signed, the others the
-// value's bits as an unsigned number of its width, with its terminator, at
-// the start of image; returns its length.
-template <unsigned Radix, typename Signed>
-std::size_t write_expected(Signed value, char* image) {
-    using Unsigned = std::make_unsigned_t<Signed>;
-    bool const negative = Radix == 10 && value < 0;
-    auto rest = static_cast<Unsigned>(value);
-    if (negative) {
-        rest = static_cast<Unsigned>(Unsigned{0} - rest);
-    }
-    std::size_t length = negative ? 2 : 1;
-    for (Unsigned left = rest; left >= Radix; left /= Radix) {
-        ++length;
-    }
-    image[length] = '\0';
-    char* digit = image + length;
-    do {
-        *--digit = "0123456789abcdefghijklmnopqrstuvwxyz"[rest % Radix];
-        rest /= Radix;
-    } while (rest != 0);
-    if (negative) {
-        *--digit = '-';
-    }
-    return length;
 }
 
 // All buffer_size bytes, in a loop the compiler can widen.
@@ -115,7 +88,7 @@ void report_failure(Shared& shared, char const* routine, Signed value, int radix
 template <unsigned Radix, typename Signed>
 void check(Shared& shared, char const* routine, char* (*convert)(Signed, char*, int), Signed value,
            char* buffer, char* expected, char const* canaries) {
-    write_expected<Radix>(value, expected);
+    reference_text(value, Radix, expected);
     bool const returned_buffer = convert(value, buffer, static_cast<int>(Radix)) == buffer;
     if (!returned_buffer || !same_bytes(buffer, expected)) {
         report_failure(shared, routine, value, static_cast<int>(Radix), expected, buffer,

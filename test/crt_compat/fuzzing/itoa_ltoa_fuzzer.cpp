@@ -1,10 +1,10 @@
 // Feeds the itoa and ltoa stand-ins arbitrary values and radices, and checks
-// every text against a reference that shares none of their code: snprintf in
-// radix 8, 10 and 16, a plain digit loop in the others. Also checks that the
-// text is terminated, that nothing past the terminator is written, and that
-// a radix outside 2 to 36 gives an empty text and EINVAL.
+// every text against reference_text.h, which shares none of their code. Also
+// checks that the text is terminated, that nothing past the terminator is
+// written, and that a radix outside 2 to 36 gives an empty text and EINVAL.
 
 #include "crt_compat.h"
+#include "reference_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 namespace {
 
@@ -23,44 +22,6 @@ void require(bool condition, char const* what, long value, int radix) {
         std::fprintf(stderr, "value %ld, radix %d: %s\n", value, radix, what);
         std::abort();
     }
-}
-
-template <typename Unsigned>
-std::string digit_loop(Unsigned value, int radix) {
-    auto const base = static_cast<Unsigned>(radix);
-    std::string text;
-    do {
-        text.insert(text.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[value % base]);
-        value /= base;
-    } while (value != 0);
-    return text;
-}
-
-// What the Windows runtime writes: radix 10 signed, other radices the bits of
-// the value as an unsigned number of the same width.
-template <typename Signed>
-std::string reference(Signed value, int radix) {
-    using Unsigned = std::make_unsigned_t<Signed>;
-    if (radix != 8 && radix != 10 && radix != 16) {
-        return digit_loop(static_cast<Unsigned>(value), radix);
-    }
-    char text[80];
-    if constexpr (std::is_same_v<Signed, long>) {
-        if (radix == 10) {
-            std::snprintf(text, sizeof text, "%ld", value);
-        } else {
-            std::snprintf(text, sizeof text, radix == 8 ? "%lo" : "%lx",
-                          static_cast<Unsigned>(value));
-        }
-    } else {
-        if (radix == 10) {
-            std::snprintf(text, sizeof text, "%d", value);
-        } else {
-            std::snprintf(text, sizeof text, radix == 8 ? "%o" : "%x",
-                          static_cast<Unsigned>(value));
-        }
-    }
-    return text;
 }
 
 constexpr char untouched = '#';
@@ -76,7 +37,7 @@ void check(char* (*convert)(Signed, char*, int), Signed value, int radix) {
     if (radix < 2 || radix > 36) {
         require(errno == EINVAL, "errno is not EINVAL", value, radix);
     } else {
-        std::string const expected = reference(value, radix);
+        std::string const expected = reference_text(value, radix);
         length = expected.size();
         require(std::memcmp(buffer, expected.data(), length) == 0, "wrong text", value, radix);
     }
