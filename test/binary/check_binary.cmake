@@ -84,12 +84,14 @@ if(CALLS)
       string(APPEND since_last_call "${line}")
       # The call instructions of x86, ARM and IBM Z.
       if(line MATCHES "\t(call[lq]?|bl|blx|blr|brasl|basr)[ \t]")
-        # Through the PLT, through the GOT where the build asks for no PLT
-        # (-fno-plt: "call *...(%rip)  # ... <__printf_chk@GLIBC_2.3.4>"), or
-        # in a static program by the C library's own name, which may be an
-        # alias with one more underscore.
-        if(line MATCHES "<_?(${callee})(@[^>]*)?>$")
-          set(name ${CMAKE_MATCH_1})
+        # Through the PLT, whose entries 32-bit PowerPC names after their
+        # table ("<00008000.got2.plt_pic32.puts@@GLIBC_2.4>"), through the
+        # GOT where the build asks for no PLT (-fno-plt: "call *...(%rip)
+        # # ... <__printf_chk@GLIBC_2.3.4>"), or in a static program by the
+        # C library's own name, which may be an alias with one more
+        # underscore.
+        if(line MATCHES "<([^>]*[.])?_?(${callee})(@[^>]*)?>$")
+          set(name ${CMAKE_MATCH_2})
           math(EXPR calls "${calls} + 1")
           if(setup AND NOT since_last_call MATCHES "${setup}")
             string(REPLACE "\n" "\\n" shown_setup "${setup}")

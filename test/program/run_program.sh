@@ -12,6 +12,11 @@
 #   stdin_closed  standard input closed, which the program never reads
 #   empty_root    a root folder that holds the program alone, an empty
 #                 environment (a static program; needs root, for chroot)
+#   one_write     the same, and strace ($STRACE) sees exactly one write(2)
+#                 or writev(2) to standard output: the whole output at once
+# A situation where standard output is a pipe that nobody reads any more:
+#   broken_pipe   the program must end by SIGPIPE, as programs do by
+#                 default, with nothing on standard error
 # Situations where the output cannot be written: the status must be 1 and
 # standard error hold the one line "sample_conversions: write error: REASON",
 # with REASON equal to $EXPECTED_REASON where that is set; where $NO_REASON is
@@ -25,6 +30,9 @@
 #                 and the close fails ($FAIL_AT_CLOSE_FS, a FUSE file system)
 #   write_and_close_error
 #                 the same file system, on which the writes fail too
+#   short_write   the same file system as a full disk with room for all but
+#                 the last few bytes: the write that crosses it is short, and
+#                 the next one fails with ENOSPC
 # A situation that cannot be set up here prints "skipped: REASON", which the
 # tests take as skipped, and records why in $SKIP_REASON_FILE, where that is
 # set, for ctest to list after the tests; the status is then 0.
@@ -89,6 +97,33 @@ empty_root)
     [ $# -eq 1 ] || { echo "run_program.sh: empty_root runs a program alone" >&2; exit 2; }
     mkdir "$work/root" && cp "$1" "$work/root/program" || exit 2
     env -i "$(command -v chroot)" "$work/root" /program >"$out" 2>"$err"
+    # 126: chroot found the program and could not run it, as on a
+    # temporary folder mounted noexec.
+    if [ $? -eq 126 ]; then
+        skip "the program cannot be run from $work: $(cat "$err")"
+    fi
+    ;;
+one_write)
+    "$STRACE" -f -o "$work/trace" -e trace=write,writev "$@" >"$out" 2>"$err"
+    status=$?
+    writes=$(grep -cE '^([0-9]+ +)?writev?[(]1,' "$work/trace")
+    if [ "$writes" -ne 1 ]; then
+        echo "FAIL ($situation): $writes writes to standard output, not 1:" >&2
+        cat "$work/trace" >&2
+        exit 1
+    fi
+    (exit "$status")
+    ;;
+broken_pipe)
+    # A pipe's write end whose one reader is gone: the reader, opened
+    # read-write so that nothing waits, is closed before the program runs.
+    mkfifo "$work/pipe" || exit 2
+    exec 8<>"$work/pipe" 9>"$work/pipe"
+    exec 8<&-
+    "$@" >&9 2>"$err"
+    status=$?
+    exec 9>&-
+    (exit "$status")
     ;;
 dev_full) "$@" >/dev/full 2>"$err" ;;
 stdout_closed) "$@" >&- 2>"$err" ;;
@@ -103,6 +138,11 @@ close_error)
     ;;
 write_and_close_error)
     mount_fail_at_close_fs --fail-writes
+    "$@" >"$mountpoint/out" 2>"$err"
+    ;;
+short_write)
+    # Room for all but the last five bytes, which fall in the last line.
+    mount_fail_at_close_fs --capacity=$(($(wc -c <"$expected") - 5))
     "$@" >"$mountpoint/out" 2>"$err"
     ;;
 *)
@@ -120,7 +160,12 @@ fail() {
 }
 
 case $situation in
-dev_full | stdout_closed | write_error | close_error | write_and_close_error)
+broken_pipe)
+    [ "$(kill -l "$status" 2>/dev/null)" = PIPE ] ||
+        fail "exit status $status, not the end by SIGPIPE"
+    [ ! -s "$err" ] || fail "standard error is not empty"
+    ;;
+dev_full | stdout_closed | write_error | close_error | write_and_close_error | short_write)
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
     # One line, with the platform's line end, and a reason after the colon.
     [ "$(wc -l <"$err")" -eq 1 ] || fail "standard error is not one line"

@@ -3,14 +3,19 @@
 // so). Its writes are taken, or with --fail-writes fail with EFBIG, as at a
 // file size limit: then the write's error, not the close's, is the one the
 // program must report. The program's close check is tested on it.
+// With --capacity=K it is instead a full disk with K bytes free: the writes
+// take K bytes in all, the one that crosses K is short, every later one
+// fails with ENOSPC, and the close succeeds.
 //
-// usage: fail_at_close_fs [--fail-writes] MOUNTPOINT
+// usage: fail_at_close_fs [--fail-writes | --capacity=K] MOUNTPOINT
 //        (stays in the foreground until unmounted)
 
 #define FUSE_USE_VERSION 31
 #include <fuse.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -33,26 +38,45 @@ int create(char const* /*path*/, mode_t /*mode*/, fuse_file_info* /*file*/) { re
 int open(char const* /*path*/, fuse_file_info* /*file*/) { return 0; }
 int truncate(char const* /*path*/, off_t /*size*/, fuse_file_info* /*file*/) { return 0; }
 
-// The errno every write fails with, or 0 where writes are taken.
-int write_errno() { return *static_cast<int const*>(fuse_get_context()->private_data); }
+struct Behaviour {
+    int write_errno = 0;  // what every write fails with, or 0 where writes are taken
+    long capacity = -1;   // the bytes the writes may take in all, or -1 for no limit
+    long written = 0;     // the bytes taken so far
+    int flush_errno = EDQUOT;
+};
+
+Behaviour& behaviour() { return *static_cast<Behaviour*>(fuse_get_context()->private_data); }
 
 int write(char const* /*path*/, char const* /*data*/, std::size_t size, off_t /*offset*/,
           fuse_file_info* /*file*/) {
-    if (write_errno() != 0) {
-        return -write_errno();
+    Behaviour& fs = behaviour();
+    if (fs.write_errno != 0) {
+        return -fs.write_errno;
     }
-    return static_cast<int>(size);
+    auto taken = static_cast<long>(size);
+    if (fs.capacity >= 0) {
+        if (fs.written >= fs.capacity) {
+            return -ENOSPC;
+        }
+        taken = std::min(taken, fs.capacity - fs.written);
+    }
+    fs.written += taken;
+    return static_cast<int>(taken);
 }
 
 // close(2) of a file on FUSE ends in its flush, and returns its error.
-int flush(char const* /*path*/, fuse_file_info* /*file*/) { return -EDQUOT; }
+int flush(char const* /*path*/, fuse_file_info* /*file*/) { return -behaviour().flush_errno; }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    int failed_write_errno = 0;
+    Behaviour fs;
+    char const capacity_option[] = "--capacity=";
     if (argc == 3 && std::strcmp(argv[1], "--fail-writes") == 0) {
-        failed_write_errno = EFBIG;
+        fs.write_errno = EFBIG;
+    } else if (argc == 3 && std::strncmp(argv[1], capacity_option, sizeof capacity_option - 1) == 0) {
+        fs.capacity = std::strtol(argv[1] + sizeof capacity_option - 1, nullptr, 10);
+        fs.flush_errno = 0;
     } else if (argc != 2) {
         return 2;
     }
@@ -66,5 +90,5 @@ int main(int argc, char* argv[]) {
     char foreground[] = "-f";
     char single_threaded[] = "-s";
     char* fuse_argv[] = {argv[0], foreground, single_threaded, argv[argc - 1], nullptr};
-    return fuse_main(4, fuse_argv, &operations, &failed_write_errno);
+    return fuse_main(4, fuse_argv, &operations, &fs);
 }

@@ -1,0 +1,40 @@
+# Included by test/program/CMakeLists.txt: the FUSE file system the close
+# and short-write tests mount, built for the build machine, where it runs.
+# Sets fail_at_close_fs, its path, or close_skip_reason, why it cannot be
+# had here.
+set(close_skip_reason "")
+if(WIN32)
+  set(close_skip_reason "Wine closes the file itself and passes no failure on")
+else()
+  # Without IMPORTED_TARGET it asks pkg-config alone, which is the build
+  # machine's in a cross build too.
+  find_package(PkgConfig)
+  if(NOT PKG_CONFIG_FOUND)
+    set(close_skip_reason "pkg-config is not installed (Debian: pkg-config)")
+  else()
+    pkg_check_modules(FUSE3 fuse3)
+    if(NOT FUSE3_FOUND)
+      set(close_skip_reason "libfuse3 is not installed (Debian: libfuse3-dev)")
+    endif()
+  endif()
+endif()
+if(close_skip_reason)
+  # Nothing to build.
+elseif(CMAKE_CROSSCOMPILING)
+  include(ExternalProject)
+  set(fs_build_dir ${CMAKE_CURRENT_BINARY_DIR}/fail_at_close_fs-build-machine)
+  set(fail_at_close_fs ${fs_build_dir}/fail_at_close_fs)
+  # No toolchain file: CMake takes the build machine's compiler.
+  ExternalProject_Add(
+    fail_at_close_fs_build_machine
+    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
+    BINARY_DIR ${fs_build_dir}
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+               -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${fail_at_close_fs}
+    INSTALL_COMMAND "")
+else()
+  add_subdirectory(${CMAKE_CURRENT_LIST_DIR} fail_at_close_fs)
+  set(fail_at_close_fs $<TARGET_FILE:fail_at_close_fs>)
+endif()
