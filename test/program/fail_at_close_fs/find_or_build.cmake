@@ -4,7 +4,9 @@
 # had here.
 set(close_skip_reason "")
 if(WIN32)
-  set(close_skip_reason "Wine closes the file itself and passes no failure on")
+  set(close_skip_reason "Wine writes and closes the file itself, and passes no such failure on")
+elseif(SAMPLE_CONVERSIONS_C_LIBRARY STREQUAL "newlib")
+  set(close_skip_reason "${emulator_name} does newlib's semihosting writes and closes itself")
 else()
   # Without IMPORTED_TARGET it asks pkg-config alone, which is the build
   # machine's in a cross build too.
