@@ -29,9 +29,19 @@ struct Conversion {
     char const* text;
 };
 
+// Each case's name in the test list: the ends of the range by name, which
+// keeps the names short.
 std::ostream& operator<<(std::ostream& out, Conversion const& c) {
-    return out << (c.routine == Routine::itoa ? "itoa(" : "ltoa(") << c.value << ',' << c.radix
-               << ')';
+    bool const is_itoa = c.routine == Routine::itoa;
+    out << (is_itoa ? "itoa(" : "ltoa(");
+    if (c.value == (is_itoa ? INT_MIN : LONG_MIN)) {
+        out << (is_itoa ? "INT_MIN" : "LONG_MIN");
+    } else if (c.value == (is_itoa ? INT_MAX : LONG_MAX)) {
+        out << (is_itoa ? "INT_MAX" : "LONG_MAX");
+    } else {
+        out << c.value;
+    }
+    return out << ',' << c.radix << ')';
 }
 
 constexpr Conversion conversions[] = {
