@@ -54,7 +54,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                  ./usr/share/doc/ ${doc}/ ${doc}/changelog.gz ${doc}/copyright ./usr/share/man/
                  ./usr/share/man/man1/ ./usr/share/man/man1/sample_conversions.1.gz)
     # apt's own judgement of the control file and of whether this system
-    # has what it depends on; --simulate installs nothing, as root or not.
+    # has what it depends on; --simulate installs nothing and takes no lock,
+    # as root or not.
     execute_process(COMMAND "${CPACK_SAMPLE_CONVERSIONS_APT_GET}" install --simulate
                             --no-install-recommends "${package}"
                     OUTPUT_VARIABLE apt_output ERROR_VARIABLE apt_output RESULT_VARIABLE status)
