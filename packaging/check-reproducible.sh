@@ -44,15 +44,16 @@ if ! setarch "$machine" -R true 2>/dev/null; then
     vary+=(-aslr)
     not_varied aslr "setarch -R cannot turn address space randomisation off here"
 fi
-if (($(nproc) < 2)); then
+# reprotest pins the second build to CPUs 0 to N-1, N those this process may
+# use: elsewhere than on exactly those (taskset -c 10,11, a cpuset), that
+# would run it on CPUs the caller did not give.
+cpus=$(nproc)
+allowed=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
+if ((cpus < 2)); then
     not_varied num_cpus "this machine has one CPU"
-fi
-if faketime +1days true 2>/dev/null; then
-    # A fixed shift, for the same run every time; the clock keeps running.
-    vary+=("time.faketimes+=+400days+7hours")
-else
-    vary+=(-time)
-    not_varied time "faketime does not run here (Debian: apt-get install faketime)"
+elif [ "$allowed" != "0-$((cpus - 1))" ]; then
+    vary+=(-num_cpus)
+    not_varied num_cpus "this process may use CPUs $allowed, and reprotest would pin the build to CPUs 0-$((cpus - 1))"
 fi
 locale=
 for candidate in "${locales[@]}"; do
@@ -118,6 +119,32 @@ fi
 if [ "$user_group" = yes ]; then
     vary+=(domain_host.use_sudo=1)
 fi
+# faketime, as each user a build runs as: it makes a semaphore in /dev/shm,
+# which that user may not be able to write. Prints why it fails.
+faketime_fails() {
+    local output
+    if output=$("$@" faketime +1days true 2>&1 </dev/null); then
+        return 1
+    fi
+    echo "${output%%$'\n'*}"
+}
+if ! command -v faketime >/dev/null; then
+    vary+=(-time)
+    not_varied time "faketime is not installed (Debian: apt-get install faketime)"
+elif why=$(faketime_fails); then
+    vary+=(-time)
+    not_varied time "faketime fails here: $why"
+elif [ "$user_group" = yes ] && why=$(faketime_fails sudo -u "$user" -g "$user"); then
+    vary+=(-time)
+    case $why in
+    *sem_open* | *shm_open*) why="$why: $user may not write /dev/shm" ;;
+    esac
+    not_varied time "faketime fails as $user: $why"
+else
+    # A fixed shift, for the same run every time; the clock keeps running.
+    vary+=("time.faketimes+=+400days+7hours")
+fi
+
 # Without root, reprotest makes the UTS namespace in a user namespace.
 if (($(id -u) == 0)); then uts=(unshare --uts); else uts=(unshare -r --uts); fi
 if ! "${wrap[@]}" "${uts[@]}" true 2>/dev/null; then

@@ -50,6 +50,9 @@ cleanup() {
 }
 trap cleanup EXIT
 out=$work/out err=$work/err
+# Where the Wine runner puts Wine's own messages, for fail() to show.
+SAMPLE_CONVERSIONS_WINE_LOG=$work/wine.log
+export SAMPLE_CONVERSIONS_WINE_LOG
 
 skip() {
     echo "skipped: $*"
@@ -156,6 +159,10 @@ fail() {
     echo "FAIL ($situation): $*" >&2
     echo "--- standard error:" >&2
     cat "$err" >&2
+    if [ -s "$SAMPLE_CONVERSIONS_WINE_LOG" ]; then
+        echo "--- Wine's messages:" >&2
+        cat "$SAMPLE_CONVERSIONS_WINE_LOG" >&2
+    fi
     exit 1
 }
 
