@@ -18,20 +18,20 @@ endif()
 # Debian's libstdc++, winpthreads and libmingwex are built for msvcrt, and
 # UCRT's headers change types they share with the program (a 64-bit time_t
 # on i686, a struct mbstate_t) and names they call (_setjmp on x86_64).
-# GCC 12 has no -mcrtdll=: a specs file, the compiler's own with -lucrt for
-# -lmsvcrt in its libgcc rule, made in the build folder.
+# GCC 12 has no -mcrtdll=: the driver's own rules (-dumpspecs), with -lucrt
+# for -lmsvcrt in its libgcc rule, written to the build folder.
 if(crt STREQUAL "ucrt")
   set(SAMPLE_CONVERSIONS_C_LIBRARY ucrt)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpspecs OUTPUT_VARIABLE specs
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpspecs OUTPUT_VARIABLE driver_rules
                   RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT specs MATCHES "\n\*libgcc:\n[^\n]*-lmsvcrt")
+  if(NOT status EQUAL 0 OR NOT driver_rules MATCHES "\n\*libgcc:\n[^\n]*-lmsvcrt")
     message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -dumpspecs: no libgcc rule that links -lmsvcrt")
   endif()
-  string(REGEX REPLACE "(\n\*libgcc:\n[^\n]*)-lmsvcrt" "\\1-lucrt" specs "${specs}")
-  set(ucrt_specs ${CMAKE_BINARY_DIR}/ucrt.specs)
-  file(WRITE ${ucrt_specs} "${specs}")
-  set(CMAKE_C_FLAGS_INIT -specs=${ucrt_specs})
-  set(CMAKE_CXX_FLAGS_INIT -specs=${ucrt_specs})
+  string(REGEX REPLACE "(\n\*libgcc:\n[^\n]*)-lmsvcrt" "\\1-lucrt" driver_rules "${driver_rules}")
+  set(ucrt_rules ${CMAKE_BINARY_DIR}/ucrt-driver-rules)
+  file(WRITE ${ucrt_rules} "${driver_rules}")
+  set(CMAKE_C_FLAGS_INIT -specs=${ucrt_rules})
+  set(CMAKE_CXX_FLAGS_INIT -specs=${ucrt_rules})
   # x86_64's winpthreads, which GoogleTest's threads need, calls msvcrt's
   # _setjmp, which UCRT names __intrinsic_setjmpex.
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")

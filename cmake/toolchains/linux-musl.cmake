@@ -14,14 +14,14 @@ set(musl_dir /usr/lib/x86_64-linux-musl)
 find_program(CMAKE_C_COMPILER x86_64-linux-gnu-gcc)
 find_program(CMAKE_CXX_COMPILER x86_64-linux-gnu-g++)
 if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER OR NOT EXISTS ${musl_dir}/musl-gcc.specs)
-  missing_tool("musl-gcc.specs or g++ not found")
+  missing_tool("musl-tools' driver rules for gcc, or g++, not found")
 endif()
 
 # musl-gcc.specs alone turns -static-pie into a dynamic PIE, and a link check
 # still passes: a static PIE starts from rcrt1.o and links with
-# --no-dynamic-linker. This specs file, read after musl's, adds that.
-set(static_pie_specs ${CMAKE_BINARY_DIR}/musl-static-pie.specs)
-file(WRITE ${static_pie_specs} "%rename startfile musl_startfile
+# --no-dynamic-linker. These driver rules, read after musl's, add that.
+set(static_pie_rules ${CMAKE_BINARY_DIR}/musl-static-pie-rules)
+file(WRITE ${static_pie_rules} "%rename startfile musl_startfile
 %rename link musl_link
 
 *startfile:
@@ -34,7 +34,7 @@ file(WRITE ${static_pie_specs} "%rename startfile musl_startfile
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpversion OUTPUT_VARIABLE gcc_major
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(JOIN " " CMAKE_CXX_FLAGS_INIT
-       -specs=${musl_dir}/musl-gcc.specs -specs=${static_pie_specs}
+       -specs=${musl_dir}/musl-gcc.specs -specs=${static_pie_rules}
        -isystem /usr/include/c++/${gcc_major} -isystem /usr/include/x86_64-linux-gnu/c++/${gcc_major}
        "-D'__GLIBC_PREREQ(a,b)=0'")
 # g++ would add -lstdc++, glibc's, which a dynamic program would then need at
