@@ -8,11 +8,11 @@
 #include <type_traits>
 
 // The stand-ins write their digits themselves, from the C library alone: a
-// program that links them needs no C++ runtime. Each length has straight-line
-// code of its own, picked by comparing the value with the powers of the
-// radix, so the one branch that depends on the value is taken once, before
-// any digit is written, and the text is written once, at its own length: no
-// pointer is formed past its terminator. Nothing depends on byte order.
+// program that links them needs no C++ runtime. The text's length comes first,
+// from the value's bit width without a branch, so the text is written once, at
+// its own length, from its end: no pointer is formed past its terminator. The
+// branches that depend on the value are those of the loop over the digits.
+// Nothing depends on byte order.
 
 namespace {
 
@@ -29,110 +29,20 @@ struct DigitPairs {
         }
     }
 };
-// "00" to "99": two decimal digits per division.
-constexpr DigitPairs<10> decimal_pairs;
-// "00" to "ff": one byte of the value, two hexadecimal digits, per load.
-constexpr DigitPairs<16> hex_pairs;
+// "00" to "99" in radix 10, "00" to "ff" in radix 16: one byte of the value.
+template <std::size_t Radix>
+constexpr DigitPairs<Radix> digit_pairs;
 
 template <typename Unsigned>
 constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
 
-template <typename Unsigned>
-constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
-
-template <typename Unsigned>
-constexpr Unsigned power_of_ten(int exponent) {
-    Unsigned power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
-
-// The Length decimal digits of value, which has that many. Halves that fit in
-// 32 bits are worked on in 32 bits, and the low digits are split off first,
-// so that the divisions of the two halves overlap rather than queue.
-template <int Length, typename Unsigned>
-void write_decimal(char* text, Unsigned value) {
-    if constexpr (Length <= 9 && wider_than_32_bits<Unsigned>) {
-        write_decimal<Length>(text, static_cast<std::uint32_t>(value));
-    } else if constexpr (Length > 8 && wider_than_32_bits<Unsigned>) {
-        constexpr Unsigned split = power_of_ten<Unsigned>(8);
-        Unsigned const high = value / split;
-        write_decimal<8>(text + Length - 8, static_cast<std::uint32_t>(value - high * split));
-        write_decimal<Length - 8>(text, high);
-    } else if constexpr (Length > 4) {
-        constexpr Unsigned split = power_of_ten<Unsigned>(4);
-        Unsigned const high = value / split;
-        write_decimal<4>(text + Length - 4, static_cast<std::uint32_t>(value - high * split));
-        write_decimal<Length - 4>(text, high);
-    } else if constexpr (Length >= 2) {
-        Unsigned const high = value / 100U;
-        std::memcpy(text + Length - 2, &decimal_pairs.text[2 * (value - high * 100U)], 2);
-        write_decimal<Length - 2>(text, high);
-    } else if constexpr (Length == 1) {
-        *text = digit_chars[value];
-    }
-}
-
-// The decimal text of value, from its first digit; returns its end.
-template <typename Unsigned, int Length = 1>
-char* decimal_text(char* text, Unsigned value) {
-    constexpr int max_length = std::numeric_limits<Unsigned>::digits10 + 1;
-    if constexpr (Length < max_length) {
-        // A constant in every build, unoptimised ones too.
-        constexpr Unsigned next_power = power_of_ten<Unsigned>(Length);
-        if (value >= next_power) {
-            return decimal_text<Unsigned, Length + 1>(text, value);
-        }
-    }
-    write_decimal<Length>(text, value);
-    return text + Length;
-}
-
-// The Length hexadecimal digits of value: each byte is one load from the
-// table, and no byte waits for another.
-template <int Length, typename Unsigned>
-void write_hex(char* text, Unsigned value) {
-    if constexpr (Length >= 2) {
-        std::memcpy(text + Length - 2, &hex_pairs.text[2 * (value & 0xFFU)], 2);
-        write_hex<Length - 2>(text, static_cast<Unsigned>(value >> 8));
-    } else if constexpr (Length == 1) {
-        *text = digit_chars[value];
-    }
-}
-
-template <typename Unsigned, int Length = 1>
-char* hex_text(char* text, Unsigned value) {
-    constexpr int max_length = bits_of<Unsigned> / 4;
-    // Every negative value has the whole width: where the chain is long,
-    // they skip it, and the chain stops a length short.
-    constexpr bool whole_width_first = max_length > 8;
-    if constexpr (Length == 1 && whole_width_first) {
-        constexpr auto top = static_cast<Unsigned>(Unsigned{1} << (4 * (max_length - 1)));
-        if (value >= top) {
-            write_hex<max_length>(text, value);
-            return text + max_length;
-        }
-    }
-    constexpr int last_length = whole_width_first ? max_length - 1 : max_length;
-    if constexpr (Length < last_length) {
-        if (value >= static_cast<Unsigned>(Unsigned{1} << (4 * Length))) {
-            return hex_text<Unsigned, Length + 1>(text, value);
-        }
-    }
-    write_hex<Length>(text, value);
-    return text + Length;
-}
-
-// The number of bits up to the highest one set: 0 for 0 (C++20's
-// std::bit_width). CRT_COMPAT_PORTABLE builds the code that compilers other
-// than GCC and clang get, so that it is tested too.
+// The number of bits up to the highest one set, of a value that is not 0
+// (C++20's std::bit_width). CRT_COMPAT_PORTABLE builds the code that
+// compilers other than GCC and clang get, so that it is tested too.
 template <typename Unsigned>
 int bit_width(Unsigned value) {
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    return value == 0 ? 0
-                      : std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
+    return std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
 #else
     int width = 0;
     for (int shift = bits_of<Unsigned> / 2; shift > 0; shift /= 2) {
@@ -145,8 +55,93 @@ int bit_width(Unsigned value) {
 #endif
 }
 
-// Radix 2, 4, 8 or 32: Shift bits a digit, the length from the bit width,
-// two digits a step, so that half as many steps wait on the shifts.
+// The bit width of value, 0 counted as 1: 0 has a digit as 1 has, and
+// __builtin_clzll is undefined for 0.
+template <typename Unsigned>
+int digit_bits(Unsigned value) {
+    return bit_width(static_cast<Unsigned>(value | 1U));
+}
+
+// For each bit width, the length of the longest value of that width in
+// Radix, at most MaxLength (the longest text that can occur), and the powers
+// of Radix that tell a value one digit shorter ({fmt}'s count_digits).
+template <unsigned Radix, int MaxLength, typename Unsigned>
+struct LengthTable {
+    unsigned char longest[bits_of<Unsigned> + 1]{};
+    // power[i] is Radix to the i, but power[0] is 0: 0 counts as 1 bit wide,
+    // and has one digit as 1 does.
+    Unsigned power[static_cast<std::size_t>(MaxLength)]{};
+    constexpr LengthTable() {
+        for (int width = 1; width <= bits_of<Unsigned>; ++width) {
+            auto highest = static_cast<Unsigned>(~Unsigned{0} >> (bits_of<Unsigned> - width));
+            int length = 1;
+            for (; highest >= Radix; highest /= Radix) {
+                ++length;
+            }
+            longest[width] = static_cast<unsigned char>(length < MaxLength ? length : MaxLength);
+        }
+        Unsigned next = 1;
+        for (int i = 1; i < MaxLength; ++i) {
+            next = static_cast<Unsigned>(next * Radix);
+            power[i] = next;
+        }
+    }
+};
+template <unsigned Radix, int MaxLength, typename Unsigned>
+constexpr LengthTable<Radix, MaxLength, Unsigned> length_table;
+
+// The bits of a digit in a radix that is a power of two.
+constexpr int bits_per_digit(unsigned radix) {
+    int bits = 0;
+    for (; radix > 1; radix /= 2) {
+        ++bits;
+    }
+    return bits;
+}
+
+// The number of digits of value in Radix, which has at most MaxLength. A
+// power of two's digits are whole groups of bits; any other radix's length is
+// the longest for the bit width, or one less.
+template <unsigned Radix, int MaxLength, typename Unsigned>
+int text_length(Unsigned value) {
+    int const width = digit_bits(value);
+    if constexpr ((Radix & (Radix - 1)) == 0) {
+        constexpr int shift = bits_per_digit(Radix);
+        return (width + shift - 1) / shift;
+    } else {
+        auto const& table = length_table<Radix, MaxLength, Unsigned>;
+        int const longest = table.longest[width];
+        return longest - static_cast<int>(value < table.power[longest - 1]);
+    }
+}
+
+// The text of value in radix 10 or 16, from its first digit; returns its
+// end. Two digits a step from the end, one table load each, and the one or
+// two left at the front last.
+template <unsigned Radix, int MaxLength, typename Unsigned>
+char* pairs_text(char* text, Unsigned value) {
+    constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
+    char const* const pairs = digit_pairs<Radix>.text;
+    char* const end = text + text_length<Radix, MaxLength>(value);
+    char* digit = end;
+    while (digit - text > 2) {
+        Unsigned const high = value / pair_radix;
+        digit -= 2;
+        std::memcpy(digit, &pairs[2 * static_cast<std::size_t>(value - high * pair_radix)], 2);
+        value = high;
+    }
+    // value is now below Radix * Radix: its pair "dd", or "0d" where one digit
+    // is left. Both stores are made, so that no branch asks which: where one
+    // digit is left, both write it to the first place.
+    auto const first = 2 * static_cast<std::size_t>(value);
+    auto const left = static_cast<std::size_t>(digit - text);
+    digit[-1] = pairs[first + 1];
+    text[0] = pairs[first + 2 - left];
+    return end;
+}
+
+// Radix 2, 4, 8 or 32: Shift bits a digit, four digits a step, each from
+// the value shifted by a constant, so that no digit waits for another.
 template <int Shift, typename Unsigned>
 char* power_of_two_text(char* text, Unsigned value) {
     constexpr unsigned mask = (1U << Shift) - 1;
@@ -158,7 +153,7 @@ char* power_of_two_text(char* text, Unsigned value) {
             return digit_chars[bits & mask];
         }
     };
-    int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
+    int const length = text_length<1U << Shift, (bits_of<Unsigned> + Shift - 1) / Shift>(value);
     char* const end = text + length;
     char* digit = end;
     // The first few digits, then whole steps of four to the start.
@@ -212,11 +207,12 @@ char* to_text(Signed value, char* buffer, int radix) {
         auto const mask = static_cast<Unsigned>(0U - negative);
         auto const magnitude = static_cast<Unsigned>((bits ^ mask) - mask);
         *buffer = '-';
-        end = decimal_text(buffer + negative, magnitude);
+        end = pairs_text<10, std::numeric_limits<Signed>::digits10 + 1>(buffer + negative,
+                                                                       magnitude);
         break;
     }
     case 16:
-        end = hex_text(buffer, bits);
+        end = pairs_text<16, bits_of<Unsigned> / 4>(buffer, bits);
         break;
     case 2:
         end = power_of_two_text<1>(buffer, bits);
