@@ -36,6 +36,9 @@ constexpr DigitPairs<Radix> digit_pairs;
 template <typename Unsigned>
 constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
 
+template <typename Unsigned>
+constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
+
 // The number of bits up to the highest one set, of a value that is not 0
 // (C++20's std::bit_width). CRT_COMPAT_PORTABLE builds the code that
 // compilers other than GCC and clang get, so that it is tested too.
@@ -115,29 +118,130 @@ int text_length(Unsigned value) {
     }
 }
 
-// The text of value in radix 10 or 16, from its first digit; returns its
-// end. Two digits a step from the end, one table load each, and the one or
-// two left at the front last.
+// The pair of digits of value's lowest two at text, in Radix; value keeps
+// the rest. The pair is copied through a local, whose size the compiler
+// knows: a fortified memcpy straight to the text would be a call wherever
+// the buffer's size is known, and the two become one load and one store.
+template <unsigned Radix, typename Unsigned>
+void put_pair(char* text, Unsigned& value) {
+    constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
+    Unsigned const high = value / pair_radix;
+    char const* const pair = &digit_pairs<Radix>.text[2 * static_cast<std::size_t>(value - high * pair_radix)];
+    char digits[2];
+    std::memcpy(digits, pair, 2);
+    text[0] = digits[0];
+    text[1] = digits[1];
+    value = high;
+}
+
+template <unsigned Radix, typename Unsigned>
+constexpr Unsigned power_of(int exponent) {
+    Unsigned power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power = static_cast<Unsigned>(power * Radix);
+    }
+    return power;
+}
+
+// The length of value, which is Low to High digits long, by a balanced tree
+// of comparisons: each leaf is a constant.
+template <unsigned Radix, int Low, int High, typename Unsigned>
+int tree_length(Unsigned value) {
+    if constexpr (Low == High) {
+        return Low;
+    } else {
+        constexpr int middle = (Low + High + 1) / 2;
+        if (value >= power_of<Radix, Unsigned>(middle - 1)) {
+            return tree_length<Radix, middle, High>(value);
+        }
+        return tree_length<Radix, Low, middle - 1>(value);
+    }
+}
+
+template <int Pair, int MaxPairs, unsigned Radix, typename Unsigned>
+void put_pair_at(char* pairs, Unsigned& value) {
+    if constexpr (Pair <= MaxPairs) {
+        put_pair<Radix>(pairs + 2 * (Pair - 1), value);
+    }
+}
+
+// The length digits of value at text, where value has that many, and at
+// most MaxLength.
+template <unsigned Radix, int MaxLength, typename Unsigned>
+inline void put_digits(char* text, int length, Unsigned value) {
+    constexpr int max_pairs = (MaxLength - 1) / 2;
+    int const pairs = (length - 1) / 2;
+    int const left = length - 2 * pairs;
+    char* const pairs_start = text + left;
+    switch (pairs) {
+    case 9:
+        put_pair_at<9, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 8:
+        put_pair_at<8, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 7:
+        put_pair_at<7, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 6:
+        put_pair_at<6, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 5:
+        put_pair_at<5, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 4:
+        put_pair_at<4, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 3:
+        put_pair_at<3, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 2:
+        put_pair_at<2, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 1:
+        put_pair_at<1, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    default:
+        break;
+    }
+    char const* const first = &digit_pairs<Radix>.text[2 * static_cast<std::size_t>(value)];
+    pairs_start[-1] = first[1];
+    text[0] = first[2 - left];
+}
+
+// The length decimal digits of value, 64 bits wide, at text: eight at a
+// time from the end, in 32 bits, while more than nine are left, then the
+// rest in 32 bits.
+template <int MaxLength, typename Unsigned>
+void put_wide_decimal(char* text, int length, Unsigned value) {
+    if constexpr (MaxLength <= 9) {
+        put_digits<10, MaxLength>(text, length, static_cast<std::uint32_t>(value));
+    } else {
+        if (length <= 9) {
+            put_wide_decimal<9>(text, length, value);
+            return;
+        }
+        constexpr auto split = power_of<10, Unsigned>(8);
+        Unsigned const high = value / split;
+        auto low = static_cast<std::uint32_t>(value - high * split);
+        char* const low_start = text + length - 8;
+        put_pair<10>(low_start + 6, low);
+        put_pair<10>(low_start + 4, low);
+        put_pair<10>(low_start + 2, low);
+        put_pair<10>(low_start, low);
+        put_wide_decimal<MaxLength - 8>(text, length - 8, high);
+    }
+}
+
 template <unsigned Radix, int MaxLength, typename Unsigned>
 char* pairs_text(char* text, Unsigned value) {
-    constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
-    char const* const pairs = digit_pairs<Radix>.text;
-    char* const end = text + text_length<Radix, MaxLength>(value);
-    char* digit = end;
-    while (digit - text > 2) {
-        Unsigned const high = value / pair_radix;
-        digit -= 2;
-        std::memcpy(digit, &pairs[2 * static_cast<std::size_t>(value - high * pair_radix)], 2);
-        value = high;
+    int const length = tree_length<Radix, 1, MaxLength>(value);
+    if constexpr (Radix == 10 && wider_than_32_bits<Unsigned>) {
+        put_wide_decimal<MaxLength>(text, length, value);
+    } else {
+        put_digits<Radix, MaxLength>(text, length, value);
     }
-    // value is now below Radix * Radix: its pair "dd", or "0d" where one digit
-    // is left. Both stores are made, so that no branch asks which: where one
-    // digit is left, both write it to the first place.
-    auto const first = 2 * static_cast<std::size_t>(value);
-    auto const left = static_cast<std::size_t>(digit - text);
-    digit[-1] = pairs[first + 1];
-    text[0] = pairs[first + 2 - left];
-    return end;
+    return text + length;
 }
 
 // Radix 2, 4, 8 or 32: Shift bits a digit, four digits a step, each from
