@@ -8,11 +8,13 @@
 #include <type_traits>
 
 // The stand-ins write their digits themselves, from the C library alone: a
-// program that links them needs no C++ runtime. The text's length comes first,
-// from the value's bit width without a branch, so the text is written once, at
-// its own length, from its end: no pointer is formed past its terminator. The
-// branches that depend on the value are those of the loop over the digits.
-// Nothing depends on byte order.
+// program that links them needs no C++ runtime. The text's length comes
+// first, so the text is written once, at its own length: no pointer is
+// formed past its terminator. In radix 10 and 16 the length is found by a
+// balanced tree of comparisons of the value, at most five deep, whose every
+// leaf enters one run of digit code, shared by all lengths, at its own
+// place; in the other radices the length comes from the bit width, or by
+// multiplying. Nothing depends on byte order.
 
 namespace {
 
@@ -29,7 +31,7 @@ struct DigitPairs {
         }
     }
 };
-// "00" to "99" in radix 10, "00" to "ff" in radix 16: one byte of the value.
+// "00" to "99" in radix 10; "00" to "ff" in radix 16, one byte of the value.
 template <std::size_t Radix>
 constexpr DigitPairs<Radix> digit_pairs;
 
@@ -38,101 +40,6 @@ constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
 
 template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
-
-// The number of bits up to the highest one set, of a value that is not 0
-// (C++20's std::bit_width). CRT_COMPAT_PORTABLE builds the code that
-// compilers other than GCC and clang get, so that it is tested too.
-template <typename Unsigned>
-int bit_width(Unsigned value) {
-#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    return std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
-#else
-    int width = 0;
-    for (int shift = bits_of<Unsigned> / 2; shift > 0; shift /= 2) {
-        if ((value >> shift) != 0) {
-            value >>= shift;
-            width += shift;
-        }
-    }
-    return width + static_cast<int>(value);
-#endif
-}
-
-// The bit width of value, 0 counted as 1: 0 has a digit as 1 has, and
-// __builtin_clzll is undefined for 0.
-template <typename Unsigned>
-int digit_bits(Unsigned value) {
-    return bit_width(static_cast<Unsigned>(value | 1U));
-}
-
-// For each bit width, the length of the longest value of that width in
-// Radix, at most MaxLength (the longest text that can occur), and the powers
-// of Radix that tell a value one digit shorter ({fmt}'s count_digits).
-template <unsigned Radix, int MaxLength, typename Unsigned>
-struct LengthTable {
-    unsigned char longest[bits_of<Unsigned> + 1]{};
-    // power[i] is Radix to the i, but power[0] is 0: 0 counts as 1 bit wide,
-    // and has one digit as 1 does.
-    Unsigned power[static_cast<std::size_t>(MaxLength)]{};
-    constexpr LengthTable() {
-        for (int width = 1; width <= bits_of<Unsigned>; ++width) {
-            auto highest = static_cast<Unsigned>(~Unsigned{0} >> (bits_of<Unsigned> - width));
-            int length = 1;
-            for (; highest >= Radix; highest /= Radix) {
-                ++length;
-            }
-            longest[width] = static_cast<unsigned char>(length < MaxLength ? length : MaxLength);
-        }
-        Unsigned next = 1;
-        for (int i = 1; i < MaxLength; ++i) {
-            next = static_cast<Unsigned>(next * Radix);
-            power[i] = next;
-        }
-    }
-};
-template <unsigned Radix, int MaxLength, typename Unsigned>
-constexpr LengthTable<Radix, MaxLength, Unsigned> length_table;
-
-// The bits of a digit in a radix that is a power of two.
-constexpr int bits_per_digit(unsigned radix) {
-    int bits = 0;
-    for (; radix > 1; radix /= 2) {
-        ++bits;
-    }
-    return bits;
-}
-
-// The number of digits of value in Radix, which has at most MaxLength. A
-// power of two's digits are whole groups of bits; any other radix's length is
-// the longest for the bit width, or one less.
-template <unsigned Radix, int MaxLength, typename Unsigned>
-int text_length(Unsigned value) {
-    int const width = digit_bits(value);
-    if constexpr ((Radix & (Radix - 1)) == 0) {
-        constexpr int shift = bits_per_digit(Radix);
-        return (width + shift - 1) / shift;
-    } else {
-        auto const& table = length_table<Radix, MaxLength, Unsigned>;
-        int const longest = table.longest[width];
-        return longest - static_cast<int>(value < table.power[longest - 1]);
-    }
-}
-
-// The pair of digits of value's lowest two at text, in Radix; value keeps
-// the rest. The pair is copied through a local, whose size the compiler
-// knows: a fortified memcpy straight to the text would be a call wherever
-// the buffer's size is known, and the two become one load and one store.
-template <unsigned Radix, typename Unsigned>
-void put_pair(char* text, Unsigned& value) {
-    constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
-    Unsigned const high = value / pair_radix;
-    char const* const pair = &digit_pairs<Radix>.text[2 * static_cast<std::size_t>(value - high * pair_radix)];
-    char digits[2];
-    std::memcpy(digits, pair, 2);
-    text[0] = digits[0];
-    text[1] = digits[1];
-    value = high;
-}
 
 template <unsigned Radix, typename Unsigned>
 constexpr Unsigned power_of(int exponent) {
@@ -143,21 +50,41 @@ constexpr Unsigned power_of(int exponent) {
     return power;
 }
 
-// The length of value, which is Low to High digits long, by a balanced tree
-// of comparisons: each leaf is a constant.
+// The number of digits of value in Radix, which has Low to High digits,
+// by halving the range: each leaf returns a constant, which the code after
+// it is then specialised on.
 template <unsigned Radix, int Low, int High, typename Unsigned>
-int tree_length(Unsigned value) {
+int text_length(Unsigned value) {
     if constexpr (Low == High) {
         return Low;
     } else {
         constexpr int middle = (Low + High + 1) / 2;
         if (value >= power_of<Radix, Unsigned>(middle - 1)) {
-            return tree_length<Radix, middle, High>(value);
+            return text_length<Radix, middle, High>(value);
         }
-        return tree_length<Radix, Low, middle - 1>(value);
+        return text_length<Radix, Low, middle - 1>(value);
     }
 }
 
+// The pair of digits of value's lowest two at text, in Radix; value keeps
+// the rest. The pair is copied through a local, whose size the compiler
+// knows: a fortified memcpy straight to the text is a call wherever the
+// text's buffer has a size the compiler knows. Either way it is one load
+// and one store.
+template <unsigned Radix, typename Unsigned>
+void put_pair(char* text, Unsigned& value) {
+    constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
+    Unsigned const high = value / pair_radix;
+    auto const pair = 2 * static_cast<std::size_t>(value - high * pair_radix);
+    char digits[2];
+    std::memcpy(digits, &digit_pairs<Radix>.text[pair], 2);
+    text[0] = digits[0];
+    text[1] = digits[1];
+    value = high;
+}
+
+// The Pair-th pair of a text of at most MaxPairs whole pairs after its
+// first one or two digits; nothing where no text has that many.
 template <int Pair, int MaxPairs, unsigned Radix, typename Unsigned>
 void put_pair_at(char* pairs, Unsigned& value) {
     if constexpr (Pair <= MaxPairs) {
@@ -166,10 +93,15 @@ void put_pair_at(char* pairs, Unsigned& value) {
 }
 
 // The length digits of value at text, where value has that many, and at
-// most MaxLength.
+// most MaxLength. The text is one or two digits, then whole pairs: the pairs
+// from the last back, each entering the case below its own, then the first
+// digits. Inlined after text_length, GCC sends each of its leaves straight
+// to its case: the switch costs no jump through a table, which a mix of
+// lengths mispredicts where a tree of comparisons is predicted.
 template <unsigned Radix, int MaxLength, typename Unsigned>
 inline void put_digits(char* text, int length, Unsigned value) {
     constexpr int max_pairs = (MaxLength - 1) / 2;
+    static_assert(max_pairs <= 9, "more pairs than the switch has cases");
     int const pairs = (length - 1) / 2;
     int const left = length - 2 * pairs;
     char* const pairs_start = text + left;
@@ -204,21 +136,28 @@ inline void put_digits(char* text, int length, Unsigned value) {
     default:
         break;
     }
+    // value is now below Radix * Radix: its pair "dd", or "0d" where one digit
+    // is left. Both stores are made, so that no branch asks which: where one
+    // digit is left, both write it to the first place.
     char const* const first = &digit_pairs<Radix>.text[2 * static_cast<std::size_t>(value)];
     pairs_start[-1] = first[1];
     text[0] = first[2 - left];
 }
 
-// The length decimal digits of value, 64 bits wide, at text: eight at a
-// time from the end, in 32 bits, while more than nine are left, then the
-// rest in 32 bits.
+// The length decimal digits of value at text, where value has that many, and
+// at most MaxLength. A 64-bit value's last eight digits are split off while
+// more than nine are left, and worked on in 32 bits, as the rest is once it
+// fits: 32-bit divisions are the cheaper, and the two parts' divisions
+// overlap rather than queue.
 template <int MaxLength, typename Unsigned>
-void put_wide_decimal(char* text, int length, Unsigned value) {
-    if constexpr (MaxLength <= 9) {
+void put_decimal(char* text, int length, Unsigned value) {
+    if constexpr (!wider_than_32_bits<Unsigned>) {
+        put_digits<10, MaxLength>(text, length, value);
+    } else if constexpr (MaxLength <= 9) {
         put_digits<10, MaxLength>(text, length, static_cast<std::uint32_t>(value));
     } else {
         if (length <= 9) {
-            put_wide_decimal<9>(text, length, value);
+            put_decimal<9>(text, length, value);
             return;
         }
         constexpr auto split = power_of<10, Unsigned>(8);
@@ -229,19 +168,40 @@ void put_wide_decimal(char* text, int length, Unsigned value) {
         put_pair<10>(low_start + 4, low);
         put_pair<10>(low_start + 2, low);
         put_pair<10>(low_start, low);
-        put_wide_decimal<MaxLength - 8>(text, length - 8, high);
+        put_decimal<MaxLength - 8>(text, length - 8, high);
     }
 }
 
+// The text of value in radix 10 or 16, from its first digit, where it has at
+// most MaxLength digits; returns its end.
 template <unsigned Radix, int MaxLength, typename Unsigned>
 char* pairs_text(char* text, Unsigned value) {
-    int const length = tree_length<Radix, 1, MaxLength>(value);
-    if constexpr (Radix == 10 && wider_than_32_bits<Unsigned>) {
-        put_wide_decimal<MaxLength>(text, length, value);
+    int const length = text_length<Radix, 1, MaxLength>(value);
+    if constexpr (Radix == 10) {
+        put_decimal<MaxLength>(text, length, value);
     } else {
         put_digits<Radix, MaxLength>(text, length, value);
     }
     return text + length;
+}
+
+// The number of bits up to the highest one set, of a value that is not 0
+// (C++20's std::bit_width). CRT_COMPAT_PORTABLE builds the code that
+// compilers other than GCC and clang get, so that it is tested too.
+template <typename Unsigned>
+int bit_width(Unsigned value) {
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    return std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
+#else
+    int width = 0;
+    for (int shift = bits_of<Unsigned> / 2; shift > 0; shift /= 2) {
+        if ((value >> shift) != 0) {
+            value >>= shift;
+            width += shift;
+        }
+    }
+    return width + static_cast<int>(value);
+#endif
 }
 
 // Radix 2, 4, 8 or 32: Shift bits a digit, four digits a step, each from
@@ -257,7 +217,9 @@ char* power_of_two_text(char* text, Unsigned value) {
             return digit_chars[bits & mask];
         }
     };
-    int const length = text_length<1U << Shift, (bits_of<Unsigned> + Shift - 1) / Shift>(value);
+    // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
+    // which is undefined for it.
+    int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
     char* digit = end;
     // The first few digits, then whole steps of four to the start.
@@ -302,8 +264,10 @@ char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = std::make_unsigned_t<Signed>;
     auto const bits = static_cast<Unsigned>(value);
     char* end = buffer;
-    switch (radix) {
-    case 10: {
+    // Radix 10 and 16 first, each by a comparison of its own: nearly every
+    // call asks for one of them, and a jump through a table would cost them
+    // more.
+    if (radix == 10) {
         // The sign goes in the first place whatever it is, and a digit
         // replaces it where the value is not negative: no branch on the sign.
         constexpr int sign_bit = std::numeric_limits<Unsigned>::digits - 1;
@@ -313,30 +277,30 @@ char* to_text(Signed value, char* buffer, int radix) {
         *buffer = '-';
         end = pairs_text<10, std::numeric_limits<Signed>::digits10 + 1>(buffer + negative,
                                                                        magnitude);
-        break;
-    }
-    case 16:
+    } else if (radix == 16) {
         end = pairs_text<16, bits_of<Unsigned> / 4>(buffer, bits);
-        break;
-    case 2:
-        end = power_of_two_text<1>(buffer, bits);
-        break;
-    case 4:
-        end = power_of_two_text<2>(buffer, bits);
-        break;
-    case 8:
-        end = power_of_two_text<3>(buffer, bits);
-        break;
-    case 32:
-        end = power_of_two_text<5>(buffer, bits);
-        break;
-    default:
-        if (radix < 2 || radix > 36) {
-            errno = EINVAL;
-        } else {
-            end = any_radix_text(buffer, bits, radix);
+    } else {
+        switch (radix) {
+        case 2:
+            end = power_of_two_text<1>(buffer, bits);
+            break;
+        case 4:
+            end = power_of_two_text<2>(buffer, bits);
+            break;
+        case 8:
+            end = power_of_two_text<3>(buffer, bits);
+            break;
+        case 32:
+            end = power_of_two_text<5>(buffer, bits);
+            break;
+        default:
+            if (radix < 2 || radix > 36) {
+                errno = EINVAL;
+            } else {
+                end = any_radix_text(buffer, bits, radix);
+            }
+            break;
         }
-        break;
     }
     *end = '\0';
     return buffer;
