@@ -99,7 +99,8 @@ bool writes_reference_text(std::string const& name) {
         reference_text(value, Radix, expected);
         convert(value, text, Radix);
         if (std::strcmp(text, expected) != 0) {
-            std::fprintf(stderr, "%s: \"%s\" for %lld in radix %d, where the reference has \"%s\"\n",
+            std::fprintf(stderr,
+                         "%s: \"%s\" for %lld in radix %d, where the reference has \"%s\"\n",
                          name.c_str(), text, static_cast<long long>(value), Radix, expected);
             return false;
         }

@@ -88,7 +88,8 @@ void put_pair(char* text, Unsigned& value) {
 template <int Pair, int MaxPairs, unsigned Radix, typename Unsigned>
 void put_pair_at(char* pairs, Unsigned& value) {
     if constexpr (Pair <= MaxPairs) {
-        put_pair<Radix>(pairs + 2 * (Pair - 1), value);
+        constexpr auto offset = static_cast<std::ptrdiff_t>(2 * (Pair - 1));
+        put_pair<Radix>(pairs + offset, value);
     }
 }
 
@@ -275,8 +276,8 @@ char* to_text(Signed value, char* buffer, int radix) {
         auto const mask = static_cast<Unsigned>(0U - negative);
         auto const magnitude = static_cast<Unsigned>((bits ^ mask) - mask);
         *buffer = '-';
-        end = pairs_text<10, std::numeric_limits<Signed>::digits10 + 1>(buffer + negative,
-                                                                       magnitude);
+        end =
+            pairs_text<10, std::numeric_limits<Signed>::digits10 + 1>(buffer + negative, magnitude);
     } else if (radix == 16) {
         end = pairs_text<16, bits_of<Unsigned> / 4>(buffer, bits);
     } else {
