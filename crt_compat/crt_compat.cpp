@@ -88,7 +88,7 @@ void put_pair(char* text, Unsigned& value) {
 template <int Pair, int MaxPairs, unsigned Radix, typename Unsigned>
 void put_pair_at(char* pairs, Unsigned& value) {
     if constexpr (Pair <= MaxPairs) {
-        constexpr auto offset = static_cast<std::ptrdiff_t>(2 * (Pair - 1));
+        constexpr std::ptrdiff_t offset = std::ptrdiff_t{2} * (Pair - 1);
         put_pair<Radix>(pairs + offset, value);
     }
 }
