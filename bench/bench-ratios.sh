@@ -1,21 +1,29 @@
 #!/bin/sh
 # Builds the benchmark (the bench preset) and runs it RUNS times, pinned to
-# one core, each run with 10 repetitions in random order; prints each run's
-# ratios, the stand-in's time over std::to_chars's from the fastest
-# repetition of each, and then each ratio's lowest and highest over the runs.
+# one CPU, each run with 31 repetitions in random order; prints each run's
+# ratios, the stand-in's median time over std::to_chars's median, for the
+# stand-ins called plainly and inlined, and then each ratio's lowest and
+# highest over the runs. snprintf is left out: it is ten times slower and
+# would take most of the time.
 #
-# usage: bench/bench-ratios.sh [RUNS]   (default 3; CPU=N pins to core N, default 1)
+# usage: bench/bench-ratios.sh [RUNS]   (default 3; CPU=N pins to CPU N,
+#        default the first CPU this shell may run on)
 set -eu
 runs=${1:-3}
-cpu=${CPU:-1}
+if [ -z "${CPU:-}" ]; then
+    # The first of the CPUs allowed, as "Cpus_allowed_list: 2-5,9" gives them.
+    CPU=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status)
+fi
+cpu=$CPU
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 ratios=$(mktemp)
 trap 'rm -f "$ratios"' EXIT
 run=1
 while [ "$run" -le "$runs" ]; do
-    echo "run $run of $runs, on core $cpu"
-    taskset -c "$cpu" build/bench/bench/itoa_ltoa_bench --benchmark_repetitions=10 \
+    echo "run $run of $runs, on CPU $cpu"
+    taskset -c "$cpu" build/bench/bench/itoa_ltoa_bench --benchmark_filter=-snprintf \
+        --benchmark_min_time=0.1 --benchmark_repetitions=31 \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true |
         grep '^ratio ' | tee -a "$ratios"
     run=$((run + 1))

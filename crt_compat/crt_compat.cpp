@@ -8,11 +8,13 @@
 #include <type_traits>
 
 // The stand-ins write their digits themselves, from the C library alone: a
-// program that links them needs no C++ runtime. Each length has straight-line
-// code of its own, picked by comparing the value with the powers of the
-// radix, so the one branch that depends on the value is taken once, before
-// any digit is written, and the text is written once, at its own length: no
-// pointer is formed past its terminator. Nothing depends on byte order.
+// program that links them needs no C++ runtime. The text's length comes
+// first, so the text is written once, at its own length: no pointer is
+// formed past its terminator. In radix 10 and 16 the length is found by a
+// balanced tree of comparisons of the value, at most five deep, whose every
+// leaf enters one run of digit code, shared by all lengths, at its own
+// place; in the other radices the length comes from the bit width, or by
+// multiplying. Nothing depends on byte order.
 
 namespace {
 
@@ -29,10 +31,9 @@ struct DigitPairs {
         }
     }
 };
-// "00" to "99": two decimal digits per division.
-constexpr DigitPairs<10> decimal_pairs;
-// "00" to "ff": one byte of the value, two hexadecimal digits, per load.
-constexpr DigitPairs<16> hex_pairs;
+// "00" to "99" in radix 10; "00" to "ff" in radix 16, one byte of the value.
+template <std::size_t Radix>
+constexpr DigitPairs<Radix> digit_pairs;
 
 template <typename Unsigned>
 constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
@@ -40,99 +41,158 @@ constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
 template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
 
-template <typename Unsigned>
-constexpr Unsigned power_of_ten(int exponent) {
+template <unsigned Radix, typename Unsigned>
+constexpr Unsigned power_of(int exponent) {
     Unsigned power = 1;
     for (int i = 0; i < exponent; ++i) {
-        power *= 10;
+        power = static_cast<Unsigned>(power * Radix);
     }
     return power;
 }
 
-// The Length decimal digits of value, which has that many. Halves that fit in
-// 32 bits are worked on in 32 bits, and the low digits are split off first,
-// so that the divisions of the two halves overlap rather than queue.
-template <int Length, typename Unsigned>
-void write_decimal(char* text, Unsigned value) {
-    if constexpr (Length <= 9 && wider_than_32_bits<Unsigned>) {
-        write_decimal<Length>(text, static_cast<std::uint32_t>(value));
-    } else if constexpr (Length > 8 && wider_than_32_bits<Unsigned>) {
-        constexpr Unsigned split = power_of_ten<Unsigned>(8);
+// The number of digits of value in Radix, which has Low to High digits,
+// by halving the range: each leaf returns a constant, which the code after
+// it is then specialised on.
+template <unsigned Radix, int Low, int High, typename Unsigned>
+int text_length(Unsigned value) {
+    if constexpr (Low == High) {
+        return Low;
+    } else {
+        constexpr int middle = (Low + High + 1) / 2;
+        if (value >= power_of<Radix, Unsigned>(middle - 1)) {
+            return text_length<Radix, middle, High>(value);
+        }
+        return text_length<Radix, Low, middle - 1>(value);
+    }
+}
+
+// The pair of digits of value's lowest two at text, in Radix; value keeps
+// the rest. The pair is copied through a local, whose size the compiler
+// knows: a fortified memcpy straight to the text is a call wherever the
+// text's buffer has a size the compiler knows. Either way it is one load
+// and one store.
+template <unsigned Radix, typename Unsigned>
+void put_pair(char* text, Unsigned& value) {
+    constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
+    Unsigned const high = value / pair_radix;
+    auto const pair = 2 * static_cast<std::size_t>(value - high * pair_radix);
+    char digits[2];
+    std::memcpy(digits, &digit_pairs<Radix>.text[pair], 2);
+    text[0] = digits[0];
+    text[1] = digits[1];
+    value = high;
+}
+
+// The Pair-th pair of a text of at most MaxPairs whole pairs after its
+// first one or two digits; nothing where no text has that many.
+template <int Pair, int MaxPairs, unsigned Radix, typename Unsigned>
+void put_pair_at(char* pairs, Unsigned& value) {
+    if constexpr (Pair <= MaxPairs) {
+        constexpr std::ptrdiff_t offset = std::ptrdiff_t{2} * (Pair - 1);
+        put_pair<Radix>(pairs + offset, value);
+    }
+}
+
+// The length digits of value at text, where value has that many, and at
+// most MaxLength. The text is one or two digits, then whole pairs: the pairs
+// from the last back, each entering the case below its own, then the first
+// digits. Inlined after text_length, GCC sends each of its leaves straight
+// to its case: the switch costs no jump through a table, which a mix of
+// lengths mispredicts where a tree of comparisons is predicted.
+template <unsigned Radix, int MaxLength, typename Unsigned>
+inline void put_digits(char* text, int length, Unsigned value) {
+    constexpr int max_pairs = (MaxLength - 1) / 2;
+    static_assert(max_pairs <= 9, "more pairs than the switch has cases");
+    int const pairs = (length - 1) / 2;
+    int const left = length - 2 * pairs;
+    char* const pairs_start = text + left;
+    switch (pairs) {
+    case 9:
+        put_pair_at<9, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 8:
+        put_pair_at<8, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 7:
+        put_pair_at<7, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 6:
+        put_pair_at<6, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 5:
+        put_pair_at<5, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 4:
+        put_pair_at<4, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 3:
+        put_pair_at<3, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 2:
+        put_pair_at<2, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    case 1:
+        put_pair_at<1, max_pairs, Radix>(pairs_start, value);
+        [[fallthrough]];
+    default:
+        break;
+    }
+    // value is now below Radix * Radix: its pair "dd", or "0d" where one digit
+    // is left. Both stores are made, so that no branch asks which: where one
+    // digit is left, both write it to the first place.
+    char const* const first = &digit_pairs<Radix>.text[2 * static_cast<std::size_t>(value)];
+    pairs_start[-1] = first[1];
+    text[0] = first[2 - left];
+}
+
+// The length decimal digits of value at text, where value has that many, and
+// at most MaxLength. A 64-bit value's last eight digits are split off while
+// more than nine are left, and worked on in 32 bits, as the rest is once it
+// fits: 32-bit divisions are the cheaper, and the two parts' divisions
+// overlap rather than queue.
+template <int MaxLength, typename Unsigned>
+void put_decimal(char* text, int length, Unsigned value) {
+    if constexpr (!wider_than_32_bits<Unsigned>) {
+        put_digits<10, MaxLength>(text, length, value);
+    } else if constexpr (MaxLength <= 9) {
+        put_digits<10, MaxLength>(text, length, static_cast<std::uint32_t>(value));
+    } else {
+        if (length <= 9) {
+            put_decimal<9>(text, length, value);
+            return;
+        }
+        constexpr auto split = power_of<10, Unsigned>(8);
         Unsigned const high = value / split;
-        write_decimal<8>(text + Length - 8, static_cast<std::uint32_t>(value - high * split));
-        write_decimal<Length - 8>(text, high);
-    } else if constexpr (Length > 4) {
-        constexpr Unsigned split = power_of_ten<Unsigned>(4);
-        Unsigned const high = value / split;
-        write_decimal<4>(text + Length - 4, static_cast<std::uint32_t>(value - high * split));
-        write_decimal<Length - 4>(text, high);
-    } else if constexpr (Length >= 2) {
-        Unsigned const high = value / 100U;
-        std::memcpy(text + Length - 2, &decimal_pairs.text[2 * (value - high * 100U)], 2);
-        write_decimal<Length - 2>(text, high);
-    } else if constexpr (Length == 1) {
-        *text = digit_chars[value];
+        auto low = static_cast<std::uint32_t>(value - high * split);
+        char* const low_start = text + length - 8;
+        put_pair<10>(low_start + 6, low);
+        put_pair<10>(low_start + 4, low);
+        put_pair<10>(low_start + 2, low);
+        put_pair<10>(low_start, low);
+        put_decimal<MaxLength - 8>(text, length - 8, high);
     }
 }
 
-// The decimal text of value, from its first digit; returns its end.
-template <typename Unsigned, int Length = 1>
-char* decimal_text(char* text, Unsigned value) {
-    constexpr int max_length = std::numeric_limits<Unsigned>::digits10 + 1;
-    if constexpr (Length < max_length) {
-        // A constant in every build, unoptimised ones too.
-        constexpr Unsigned next_power = power_of_ten<Unsigned>(Length);
-        if (value >= next_power) {
-            return decimal_text<Unsigned, Length + 1>(text, value);
-        }
+// The text of value in radix 10 or 16, from its first digit, where it has at
+// most MaxLength digits; returns its end.
+template <unsigned Radix, int MaxLength, typename Unsigned>
+char* pairs_text(char* text, Unsigned value) {
+    int const length = text_length<Radix, 1, MaxLength>(value);
+    if constexpr (Radix == 10) {
+        put_decimal<MaxLength>(text, length, value);
+    } else {
+        put_digits<Radix, MaxLength>(text, length, value);
     }
-    write_decimal<Length>(text, value);
-    return text + Length;
+    return text + length;
 }
 
-// The Length hexadecimal digits of value: each byte is one load from the
-// table, and no byte waits for another.
-template <int Length, typename Unsigned>
-void write_hex(char* text, Unsigned value) {
-    if constexpr (Length >= 2) {
-        std::memcpy(text + Length - 2, &hex_pairs.text[2 * (value & 0xFFU)], 2);
-        write_hex<Length - 2>(text, static_cast<Unsigned>(value >> 8));
-    } else if constexpr (Length == 1) {
-        *text = digit_chars[value];
-    }
-}
-
-template <typename Unsigned, int Length = 1>
-char* hex_text(char* text, Unsigned value) {
-    constexpr int max_length = bits_of<Unsigned> / 4;
-    // Every negative value has the whole width: where the chain is long,
-    // they skip it, and the chain stops a length short.
-    constexpr bool whole_width_first = max_length > 8;
-    if constexpr (Length == 1 && whole_width_first) {
-        constexpr auto top = static_cast<Unsigned>(Unsigned{1} << (4 * (max_length - 1)));
-        if (value >= top) {
-            write_hex<max_length>(text, value);
-            return text + max_length;
-        }
-    }
-    constexpr int last_length = whole_width_first ? max_length - 1 : max_length;
-    if constexpr (Length < last_length) {
-        if (value >= static_cast<Unsigned>(Unsigned{1} << (4 * Length))) {
-            return hex_text<Unsigned, Length + 1>(text, value);
-        }
-    }
-    write_hex<Length>(text, value);
-    return text + Length;
-}
-
-// The number of bits up to the highest one set: 0 for 0 (C++20's
-// std::bit_width). CRT_COMPAT_PORTABLE builds the code that compilers other
-// than GCC and clang get, so that it is tested too.
+// The number of bits up to the highest one set, of a value that is not 0
+// (C++20's std::bit_width). CRT_COMPAT_PORTABLE builds the code that
+// compilers other than GCC and clang get, so that it is tested too.
 template <typename Unsigned>
 int bit_width(Unsigned value) {
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    return value == 0 ? 0
-                      : std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
+    return std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
 #else
     int width = 0;
     for (int shift = bits_of<Unsigned> / 2; shift > 0; shift /= 2) {
@@ -145,8 +205,8 @@ int bit_width(Unsigned value) {
 #endif
 }
 
-// Radix 2, 4, 8 or 32: Shift bits a digit, the length from the bit width,
-// two digits a step, so that half as many steps wait on the shifts.
+// Radix 2, 4, 8 or 32: Shift bits a digit, four digits a step, each from
+// the value shifted by a constant, so that no digit waits for another.
 template <int Shift, typename Unsigned>
 char* power_of_two_text(char* text, Unsigned value) {
     constexpr unsigned mask = (1U << Shift) - 1;
@@ -158,6 +218,8 @@ char* power_of_two_text(char* text, Unsigned value) {
             return digit_chars[bits & mask];
         }
     };
+    // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
+    // which is undefined for it.
     int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
     char* digit = end;
@@ -203,8 +265,10 @@ char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = std::make_unsigned_t<Signed>;
     auto const bits = static_cast<Unsigned>(value);
     char* end = buffer;
-    switch (radix) {
-    case 10: {
+    // Radix 10 and 16 first, each by a comparison of its own: nearly every
+    // call asks for one of them, and a jump through a table would cost them
+    // more.
+    if (radix == 10) {
         // The sign goes in the first place whatever it is, and a digit
         // replaces it where the value is not negative: no branch on the sign.
         constexpr int sign_bit = std::numeric_limits<Unsigned>::digits - 1;
@@ -212,31 +276,32 @@ char* to_text(Signed value, char* buffer, int radix) {
         auto const mask = static_cast<Unsigned>(0U - negative);
         auto const magnitude = static_cast<Unsigned>((bits ^ mask) - mask);
         *buffer = '-';
-        end = decimal_text(buffer + negative, magnitude);
-        break;
-    }
-    case 16:
-        end = hex_text(buffer, bits);
-        break;
-    case 2:
-        end = power_of_two_text<1>(buffer, bits);
-        break;
-    case 4:
-        end = power_of_two_text<2>(buffer, bits);
-        break;
-    case 8:
-        end = power_of_two_text<3>(buffer, bits);
-        break;
-    case 32:
-        end = power_of_two_text<5>(buffer, bits);
-        break;
-    default:
-        if (radix < 2 || radix > 36) {
-            errno = EINVAL;
-        } else {
-            end = any_radix_text(buffer, bits, radix);
+        end =
+            pairs_text<10, std::numeric_limits<Signed>::digits10 + 1>(buffer + negative, magnitude);
+    } else if (radix == 16) {
+        end = pairs_text<16, bits_of<Unsigned> / 4>(buffer, bits);
+    } else {
+        switch (radix) {
+        case 2:
+            end = power_of_two_text<1>(buffer, bits);
+            break;
+        case 4:
+            end = power_of_two_text<2>(buffer, bits);
+            break;
+        case 8:
+            end = power_of_two_text<3>(buffer, bits);
+            break;
+        case 32:
+            end = power_of_two_text<5>(buffer, bits);
+            break;
+        default:
+            if (radix < 2 || radix > 36) {
+                errno = EINVAL;
+            } else {
+                end = any_radix_text(buffer, bits, radix);
+            }
+            break;
         }
-        break;
     }
     *end = '\0';
     return buffer;
