@@ -39,9 +39,9 @@ int open(char const* /*path*/, fuse_file_info* /*file*/) { return 0; }
 int truncate(char const* /*path*/, off_t /*size*/, fuse_file_info* /*file*/) { return 0; }
 
 struct Behaviour {
-    int write_errno = 0;  // what every write fails with, or 0 where writes are taken
-    long capacity = -1;   // the bytes the writes may take in all, or -1 for no limit
-    long written = 0;     // the bytes taken so far
+    int write_errno = 0; // what every write fails with, or 0 where writes are taken
+    long capacity = -1;  // the bytes the writes may take in all, or -1 for no limit
+    long written = 0;    // the bytes taken so far
     int flush_errno = EDQUOT;
 };
 
@@ -74,7 +74,8 @@ int main(int argc, char* argv[]) {
     char const capacity_option[] = "--capacity=";
     if (argc == 3 && std::strcmp(argv[1], "--fail-writes") == 0) {
         fs.write_errno = EFBIG;
-    } else if (argc == 3 && std::strncmp(argv[1], capacity_option, sizeof capacity_option - 1) == 0) {
+    } else if (argc == 3 &&
+               std::strncmp(argv[1], capacity_option, sizeof capacity_option - 1) == 0) {
         fs.capacity = std::strtol(argv[1] + sizeof capacity_option - 1, nullptr, 10);
         fs.flush_errno = 0;
     } else if (argc != 2) {
