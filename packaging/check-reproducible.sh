@@ -78,7 +78,13 @@ fuse_works() {
     mkdir "$dir/a" "$dir/b"
     if (($#)); then chown -R "$user:$user" "$dir"; fi
     if "$@" disorderfs -q --shuffle-dirents=yes "$dir/a" "$dir/b" 2>/dev/null; then
-        "$@" fusermount -u "$dir/b" || status=$?
+        # A user's unmount fails where there is no /etc/mtab (a bare
+        # chroot), and reprotest's would too: then FUSE does not work for
+        # that user, and root's umount, which needs none, clears the mount.
+        if ! "$@" fusermount -u "$dir/b" 2>/dev/null; then
+            status=1
+            umount "$dir/b" 2>/dev/null
+        fi
     else
         status=1
     fi
@@ -162,7 +168,7 @@ elif [ "$fileordering" = no ] || fuse_works sudo -u "$user" -g "$user"; then
 else
     vary+=(-user_group)
     extra=("--extra-build=-fileordering,user_group.available+=$user:$user")
-    say "$user cannot mount FUSE file systems: one experiment varies the file ordering, another the user"
+    say "$user cannot mount and unmount FUSE file systems: one experiment varies the file ordering, another the user"
 fi
 
 variations=$(
