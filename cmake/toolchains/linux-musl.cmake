@@ -1,7 +1,8 @@
 # 64-bit x86 Linux on musl 1.2 (Debian's musl-tools), built by the host's GCC
-# through musl-gcc.specs. Debian ships no C++ library for musl: the program
-# and the stand-ins need only libstdc++'s freestanding headers, and GoogleTest
-# cannot be built (its tests show as skipped). The program runs as it is.
+# through musl-tools' driver rules for gcc. Debian ships no C++ library for
+# musl: the program and the stand-ins need only libstdc++'s freestanding
+# headers, and GoogleTest cannot be built (its tests show as skipped). The
+# program runs as it is.
 set(debian_packages musl-tools gcc g++)
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
@@ -17,8 +18,8 @@ if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER OR NOT EXISTS ${musl_dir}/musl
   missing_tool("musl-tools' driver rules for gcc, or g++, not found")
 endif()
 
-# musl-gcc.specs alone turns -static-pie into a dynamic PIE, and a link check
-# still passes: a static PIE starts from rcrt1.o and links with
+# musl-tools' rules alone turn -static-pie into a dynamic PIE, and a link
+# check still passes: a static PIE starts from rcrt1.o and links with
 # --no-dynamic-linker. These driver rules, read after musl's, add that.
 set(static_pie_rules ${CMAKE_BINARY_DIR}/musl-static-pie-rules)
 file(WRITE ${static_pie_rules} "%rename startfile musl_startfile
