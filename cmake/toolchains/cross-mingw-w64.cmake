@@ -18,24 +18,18 @@ endif()
 # Debian's libstdc++, winpthreads and libmingwex are built for msvcrt, and
 # UCRT's headers change types they share with the program (a 64-bit time_t
 # on i686, a struct mbstate_t) and names they call (_setjmp on x86_64).
-# GCC 12 has no -mcrtdll=: the driver's own rules (-dumpspecs), with -lucrt
-# for -lmsvcrt in its libgcc rule, written to the build folder.
+# GCC 12 has no -mcrtdll=: a libmsvcrt.a of the build's own, a linker script
+# that names UCRT in its place, first on the link path, so that whatever
+# asks for msvcrt.dll (the driver, libmingwex) gets UCRT alone.
 if(crt STREQUAL "ucrt")
   set(SAMPLE_CONVERSIONS_C_LIBRARY ucrt)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpspecs OUTPUT_VARIABLE driver_rules
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT driver_rules MATCHES "\n\*libgcc:\n[^\n]*-lmsvcrt")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -dumpspecs: no libgcc rule that links -lmsvcrt")
-  endif()
-  string(REGEX REPLACE "(\n\*libgcc:\n[^\n]*)-lmsvcrt" "\\1-lucrt" driver_rules "${driver_rules}")
-  set(ucrt_rules ${CMAKE_BINARY_DIR}/ucrt-driver-rules)
-  file(WRITE ${ucrt_rules} "${driver_rules}")
-  set(CMAKE_C_FLAGS_INIT -specs=${ucrt_rules})
-  set(CMAKE_CXX_FLAGS_INIT -specs=${ucrt_rules})
+  set(ucrt_link_dir ${CMAKE_BINARY_DIR}/ucrt-in-place-of-msvcrt)
+  file(WRITE ${ucrt_link_dir}/libmsvcrt.a "INPUT(-lucrt)\n")
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -L${ucrt_link_dir})
   # x86_64's winpthreads, which GoogleTest's threads need, calls msvcrt's
   # _setjmp, which UCRT names __intrinsic_setjmpex.
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--defsym,_setjmp=__intrinsic_setjmpex)
+    string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--defsym,_setjmp=__intrinsic_setjmpex")
   endif()
 endif()
 
