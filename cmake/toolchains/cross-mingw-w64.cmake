@@ -28,11 +28,13 @@ endif()
 if(crt STREQUAL "ucrt")
   set(ucrt_link_dir ${CMAKE_BINARY_DIR}/ucrt-in-place-of-msvcrt)
   file(WRITE ${ucrt_link_dir}/libmsvcrt.a "INPUT(-lucrt)\n")
-  set(CMAKE_EXE_LINKER_FLAGS_INIT -L${ucrt_link_dir})
+  # As a folder of its own rather than an -L in a flags string, which could
+  # not keep a build path with a space in it as one argument.
+  link_directories(BEFORE ${ucrt_link_dir})
   # x86_64's winpthreads, which GoogleTest's threads need, calls msvcrt's
   # _setjmp, which UCRT names __intrinsic_setjmpex.
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--defsym,_setjmp=__intrinsic_setjmpex")
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--defsym,_setjmp=__intrinsic_setjmpex")
   endif()
   # UCRT's API sets alone: an exe that imports msvcrt.dll as well links
   # silently, and then has two C runtimes. UCRT exports no printf:

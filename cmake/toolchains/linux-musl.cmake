@@ -38,9 +38,13 @@ file(WRITE ${static_pie_rules} "%rename startfile musl_startfile
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpversion OUTPUT_VARIABLE gcc_major
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(JOIN " " CMAKE_CXX_FLAGS_INIT
-       -specs=${musl_dir}/musl-gcc.specs -specs=${static_pie_rules}
        -isystem /usr/include/c++/${gcc_major} -isystem /usr/include/x86_64-linux-gnu/c++/${gcc_major}
        "-D'__GLIBC_PREREQ(a,b)=0'")
+# The rules' files, for the compiler and the link alike. The build folder's
+# path may hold a space, which a flags string cannot keep in one argument:
+# these take each file as one.
+add_compile_options(-specs=${musl_dir}/musl-gcc.specs -specs=${static_pie_rules})
+add_link_options(-specs=${musl_dir}/musl-gcc.specs -specs=${static_pie_rules})
 # g++ would add -lstdc++, glibc's, which a dynamic program would then need at
 # run time: gcc links, with the same flags.
 set(CMAKE_CXX_LINK_EXECUTABLE
