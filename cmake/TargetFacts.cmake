@@ -14,6 +14,20 @@ if(NOT DEFINED SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM)
   set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "")
 endif()
 
+# The reason, if any, why the program's standard streams are an emulator's
+# console rather than the files and pipes a test gives it: the tests that
+# close them, put them on a full device or break their pipe then show as
+# Skipped with this reason.
+if(NOT DEFINED SAMPLE_CONVERSIONS_CONSOLE_STREAMS)
+  set(SAMPLE_CONVERSIONS_CONSOLE_STREAMS "")
+endif()
+
+# The reason, if any, why the program does not get its arguments as a test
+# gives them: the test of arguments then shows as Skipped with it.
+if(NOT DEFINED SAMPLE_CONVERSIONS_NO_ARGUMENTS)
+  set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "")
+endif()
+
 # Whether a write that fails sets errno, which the program's message then
 # gives as the reason.
 if(NOT DEFINED SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO)
