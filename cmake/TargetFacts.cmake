@@ -44,18 +44,6 @@ endif()
 # msvcrt.dll. A Linux program's shared libraries the binary test takes from
 # the C library's linker script (glibc's libc.so).
 
-# SAMPLE_CONVERSIONS_ITOA_OBJECT, the source file of the C library's own itoa
-# as a static program's symbol table names it, and
-# SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS, what else that object defines: set
-# where the C library has its own itoa and the program links it statically,
-# so that the binary test sees the C library's itoa, not a stand-in.
-if(NOT DEFINED SAMPLE_CONVERSIONS_ITOA_OBJECT)
-  set(SAMPLE_CONVERSIONS_ITOA_OBJECT "")
-endif()
-if(NOT DEFINED SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS)
-  set(SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS "")
-endif()
-
 # Whether the C library has fortified printf (__printf_chk), which
 # _FORTIFY_SOURCE then calls: glibc has it, musl not.
 include(CheckCXXSourceCompiles)
