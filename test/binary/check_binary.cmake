@@ -13,6 +13,9 @@
 # NX_STACK, if set, asks for an ELF program whose stack cannot be executed:
 # its GNU_STACK header says read and write only.
 #
+# IMPORTS, if set, holds routines that a Windows program imports, each from
+# one of the DLLs of IMPORTED_FROM, as its import table says.
+#
 # ITOA_ARCHIVE and ITOA_MEMBER, if set, name the C library's archive and its
 # member that defines itoa: the program, a static one read with "-t", must
 # name that member's source file among its symbols and define each function
@@ -27,7 +30,7 @@
 #
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
 #       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
-#       [-DITOA_ARCHIVE=libc.a -DITOA_MEMBER=itoa.o]
+#       [-DIMPORTS="_itoa;_ltoa" -DIMPORTED_FROM=msvcrt.dll] [-DITOA_ARCHIVE=libc.a -DITOA_MEMBER=itoa.o]
 #       [-DNM=... -DSTAND_INS=libcrt_compat.a -DSTAND_INS_DEFINE=ltoa -DSTAND_INS_LACK=itoa]
 #       -P check_binary.cmake
 # cmake -DSETTINGS=... -DPROGRAM=... -P check_binary.cmake
@@ -62,6 +65,31 @@ foreach(pattern IN LISTS FORBIDDEN)
                         "\"${CMAKE_MATCH_0}\"")
   endif()
 endforeach()
+
+if(IMPORTS)
+  # Each DLL's part of the import table: its name, then a line for each
+  # routine taken from it.
+  string(REGEX MATCHALL "DLL Name: [^\n]+\n[ \t]*vma:[^\n]*\n([ \t]+[0-9a-f]+[ \t][^\n]*\n)*"
+         dlls "${headers}")
+  foreach(routine IN LISTS IMPORTS)
+    set(from "")
+    foreach(dll IN LISTS dlls)
+      if(dll MATCHES "[ \t]${routine}\n")
+        string(REGEX REPLACE "^DLL Name: ([^\n]+).*" "\\1" name "${dll}")
+        list(APPEND from "${name}")
+      endif()
+    endforeach()
+    if(NOT from)
+      message(FATAL_ERROR "${PROGRAM} imports no ${routine}; objdump printed:\n${headers}")
+    endif()
+    set(others ${from})
+    list(REMOVE_ITEM others ${IMPORTED_FROM})
+    if(others)
+      message(FATAL_ERROR "${PROGRAM} imports ${routine} from ${from}, not from ${IMPORTED_FROM}")
+    endif()
+  endforeach()
+  message(STATUS "${PROGRAM} imports ${IMPORTS} from ${IMPORTED_FROM}")
+endif()
 
 if(ITOA_MEMBER)
   execute_process(COMMAND ${OBJDUMP} -t ${ITOA_ARCHIVE} OUTPUT_VARIABLE archive RESULT_VARIABLE status)
