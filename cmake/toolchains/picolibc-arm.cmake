@@ -15,8 +15,13 @@ find_program(CMAKE_CXX_COMPILER ${triple}-g++)
 if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
   missing_tool("${triple}-g++ not found")
 endif()
+# picolibc's driver rules, and the C++ library built for it: without it the
+# link would take newlib's from the compiler's own folders, silently.
 if(NOT EXISTS /usr/lib/picolibc/${triple}/picolibcpp.specs)
   missing_tool("picolibc's picolibcpp.specs not found")
+endif()
+if(NOT EXISTS /usr/lib/picolibc/${triple}/lib/libstdc++.a)
+  missing_tool("picolibc's libstdc++.a not found")
 endif()
 find_program(SAMPLE_CONVERSIONS_QEMU_SYSTEM qemu-system-arm)
 if(NOT SAMPLE_CONVERSIONS_QEMU_SYSTEM)
