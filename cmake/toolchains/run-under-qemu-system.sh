@@ -20,20 +20,25 @@ if [ $# -lt 3 ]; then
 fi
 qemu=$1
 shift
-options=
-while [ $# -gt 0 ] && [ "$1" != -- ]; do
-    options="$options $1"
+# The options go round to the end of the arguments, one by one, up to "--".
+options=0
+left=$#
+while [ "$left" -gt 0 ] && [ "$1" != -- ]; do
+    set -- "$@" "$1"
     shift
+    options=$((options + 1))
+    left=$((left - 1))
 done
-if [ $# -lt 2 ]; then
+if [ "$left" -lt 2 ]; then
     echo "$usage" >&2
     exit 2
 fi
 shift
 program=$1
 shift
-if [ $# -gt 0 ]; then
-    echo "run-under-qemu-system.sh: a semihosted program gets no arguments, and was given $#" >&2
+if [ $# -gt "$options" ]; then
+    echo "run-under-qemu-system.sh: a semihosted program gets no arguments, and was given" \
+        $(($# - options)) >&2
     exit 2
 fi
 
@@ -41,11 +46,9 @@ fi
 # chardev, qemu would put it on standard error); no monitor, serial port or
 # display. A console on a terminal would put it in raw mode, which tests run
 # side by side would leave behind: there it reads nothing.
-set -- -chardev stdio,id=console -semihosting-config enable=on,target=native,chardev=console \
+set -- "$@" -chardev stdio,id=console -semihosting-config enable=on,target=native,chardev=console \
     -nographic -monitor none -serial none -kernel "$program"
-# The options are words without blanks, which the toolchain file sets.
-# shellcheck disable=SC2086
 if [ -t 0 ]; then
-    exec "$qemu" $options "$@" </dev/null
+    exec "$qemu" "$@" </dev/null
 fi
-exec "$qemu" $options "$@"
+exec "$qemu" "$@"
