@@ -51,7 +51,8 @@ set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "qemu-system-arm does picolibc's semih
 # Its standard streams are qemu's console (standard error on standard output
 # too), tried: a write to a full device fails inside qemu and the program is
 # told it succeeded; a closed standard input or output makes qemu fail
-# before the program starts; a pipe nobody reads ends nothing.
+# before the program starts; a write to a pipe nobody reads fails inside
+# qemu too, and the program gets no SIGPIPE.
 set(SAMPLE_CONVERSIONS_CONSOLE_STREAMS
     "the program's standard streams are qemu-system-arm's semihosting console, which swallows a failed write, cannot start closed and raises no SIGPIPE")
 # The hosted start-up calls main with no arguments at all (argc 0); picolibc's
