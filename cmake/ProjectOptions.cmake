@@ -2,6 +2,7 @@
 # links with. Nothing here is set globally.
 
 include(CheckCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
@@ -86,7 +87,6 @@ get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 if(NOT multi_config AND build_type
    AND NOT build_type MATCHES "^(DEBUG|RELEASE|RELWITHDEBINFO|MINSIZEREL)$")
-  include(CheckCXXSourceCompiles)
   set(CMAKE_REQUIRED_FLAGS "${CMAKE_CXX_FLAGS_${build_type}}")
   check_cxx_source_compiles(
     "#ifndef __OPTIMIZE__\n#error the flags do not optimise\n#endif\nint main() { return 0; }"
@@ -101,7 +101,14 @@ list(JOIN SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS "," optimised_configs)
 set(SAMPLE_CONVERSIONS_OPTIMISED $<CONFIG:${optimised_configs}>)
 if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
   check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
-  check_linker_flag(CXX LINKER:-z,relro,-z,now SAMPLE_CONVERSIONS_HAS_FULL_RELRO)
+  # A linker that cannot give RELRO, for want of a loader to apply it (bare
+  # metal), warns "-z relro ignored" and links, which check_linker_flag
+  # takes for support: here a warning fails the check (an option that ld
+  # reads after -z relro).
+  block()
+    set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:--fatal-warnings LINKER:-z,relro,-z,now)
+    check_cxx_source_compiles("int main() { return 0; }" SAMPLE_CONVERSIONS_HAS_FULL_RELRO)
+  endblock()
   check_pie_supported(LANGUAGES CXX)
   if(SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR AND SAMPLE_CONVERSIONS_HAS_FULL_RELRO
      AND CMAKE_CXX_LINK_PIE_SUPPORTED)

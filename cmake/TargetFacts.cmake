@@ -14,6 +14,20 @@ if(NOT DEFINED SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM)
   set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "")
 endif()
 
+# The reason, if any, why the program's standard streams are an emulator's
+# console rather than the files and pipes a test gives it: the tests that
+# close them, put them on a full device or break their pipe then show as
+# Skipped with this reason.
+if(NOT DEFINED SAMPLE_CONVERSIONS_CONSOLE_STREAMS)
+  set(SAMPLE_CONVERSIONS_CONSOLE_STREAMS "")
+endif()
+
+# The reason, if any, why the program does not get its arguments as a test
+# gives them: the test of arguments then shows as Skipped with it.
+if(NOT DEFINED SAMPLE_CONVERSIONS_NO_ARGUMENTS)
+  set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "")
+endif()
+
 # Whether a write that fails sets errno, which the program's message then
 # gives as the reason.
 if(NOT DEFINED SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO)
@@ -29,18 +43,6 @@ endif()
 # import, has no default here: unset, the binary test allows KERNEL32.dll and
 # msvcrt.dll. A Linux program's shared libraries the binary test takes from
 # the C library's linker script (glibc's libc.so).
-
-# SAMPLE_CONVERSIONS_ITOA_OBJECT, the source file of the C library's own itoa
-# as a static program's symbol table names it, and
-# SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS, what else that object defines: set
-# where the C library has its own itoa and the program links it statically,
-# so that the binary test sees the C library's itoa, not a stand-in.
-if(NOT DEFINED SAMPLE_CONVERSIONS_ITOA_OBJECT)
-  set(SAMPLE_CONVERSIONS_ITOA_OBJECT "")
-endif()
-if(NOT DEFINED SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS)
-  set(SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS "")
-endif()
 
 # Whether the C library has fortified printf (__printf_chk), which
 # _FORTIFY_SOURCE then calls: glibc has it, musl not.

@@ -2,7 +2,7 @@
 # programs on msvcrt.dll, run under Wine. Its toolchain file sets
 # debian_packages, CMAKE_SYSTEM_PROCESSOR, triple and wine_loader (Wine's
 # loader for the target, in /usr/lib/wine), crt "ucrt" for the Universal C
-# runtime, and includes this.
+# runtime, compiler "clang" for clang in place of GCC, and includes this.
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 set(CMAKE_SYSTEM_NAME Windows)
@@ -13,10 +13,55 @@ set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM
 
 # The posix thread model: GoogleTest needs std::mutex, which GCC 12's win32
 # model lacks. The exe links the runtime statically, so it needs no DLL for it.
-find_program(CMAKE_C_COMPILER ${triple}-gcc-posix)
-find_program(CMAKE_CXX_COMPILER ${triple}-g++-posix)
-if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
+find_program(SAMPLE_CONVERSIONS_MINGW_GCC ${triple}-gcc-posix)
+find_program(SAMPLE_CONVERSIONS_MINGW_GXX ${triple}-g++-posix)
+if(NOT SAMPLE_CONVERSIONS_MINGW_GCC OR NOT SAMPLE_CONVERSIONS_MINGW_GXX)
   missing_tool("${triple}-g++-posix not found")
+endif()
+set(CMAKE_EXE_LINKER_FLAGS_INIT "")
+if(compiler STREQUAL "clang")
+  # clang with mingw-w64's headers, C runtime and GNU ld, which it finds by
+  # itself, and the mingw-w64 GCC's libstdc++, libgcc and winpthreads, which
+  # it does not: their folders are the ones that GCC itself searches, asked
+  # of it, so that a new GCC's folder names hold.
+  find_program(CMAKE_C_COMPILER clang)
+  find_program(CMAKE_CXX_COMPILER clang++)
+  if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
+    missing_tool("clang++ not found")
+  endif()
+  set(CMAKE_C_COMPILER_TARGET ${triple})
+  set(CMAKE_CXX_COMPILER_TARGET ${triple})
+  execute_process(COMMAND ${SAMPLE_CONVERSIONS_MINGW_GXX} -print-file-name=libstdc++.a
+                  OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${SAMPLE_CONVERSIONS_MINGW_GXX} -x c++ -E -v -
+                  INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE search_list)
+  string(REPLACE "\n" ";" search_list "${search_list}")
+  list(FILTER search_list INCLUDE REGEX "^ /.*/c[+][+]")
+  list(TRANSFORM search_list STRIP OUTPUT_VARIABLE cxx_include_dirs)
+  if(NOT IS_ABSOLUTE "${libstdcxx}" OR NOT cxx_include_dirs)
+    missing_tool("${SAMPLE_CONVERSIONS_MINGW_GXX} names no libstdc++ (${libstdcxx})")
+  endif()
+  get_filename_component(gcc_library_dir ${libstdcxx} DIRECTORY)
+  list(TRANSFORM cxx_include_dirs PREPEND "-isystem " OUTPUT_VARIABLE cxx_include_flags)
+  list(JOIN cxx_include_flags " " CMAKE_CXX_FLAGS_INIT)
+  # libstdc++ and libgcc_eh of the posix thread model call winpthreads,
+  # which GCC's driver links after the C runtime and clang's for -pthread
+  # alone (GoogleTest's programs need it). A static link takes from it only
+  # what a program calls.
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${gcc_library_dir} -pthread")
+  # The binutils are mingw-w64's, those of the GNU ld that links: CMake would
+  # take LLVM's for clang, whose objdump names the file format otherwise
+  # ("coff-i386", not "pei-i386") and which the binary test does not read.
+  foreach(tool IN ITEMS AR RANLIB NM OBJDUMP OBJCOPY STRIP)
+    string(TOLOWER ${tool} name)
+    find_program(CMAKE_${tool} ${triple}-${name})
+    if(NOT CMAKE_${tool})
+      missing_tool("${triple}-${name} not found")
+    endif()
+  endforeach()
+else()
+  set(CMAKE_C_COMPILER ${SAMPLE_CONVERSIONS_MINGW_GCC})
+  set(CMAKE_CXX_COMPILER ${SAMPLE_CONVERSIONS_MINGW_GXX})
 endif()
 # The Universal C runtime, linked under msvcrt's headers (no -D_UCRT):
 # Debian's libstdc++, winpthreads and libmingwex are built for msvcrt, and
@@ -34,7 +79,7 @@ if(crt STREQUAL "ucrt")
   # x86_64's winpthreads, which GoogleTest's threads need, calls msvcrt's
   # _setjmp, which UCRT names __intrinsic_setjmpex.
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--defsym,_setjmp=__intrinsic_setjmpex")
+    string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--defsym,_setjmp=__intrinsic_setjmpex")
   endif()
   # UCRT's API sets alone: an exe that imports msvcrt.dll as well links
   # silently, and then has two C runtimes. UCRT exports no printf:

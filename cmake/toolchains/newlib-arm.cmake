@@ -30,10 +30,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=rdimon.specs")
 set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "qemu-arm does newlib's semihosting writes and closes itself")
 # A semihosting write to a full device fails with no errno set.
 set(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO OFF)
-# newlib's own itoa, linked into the static program from its object itoa.c,
-# which holds __itoa and utoa too.
-set(SAMPLE_CONVERSIONS_ITOA_OBJECT itoa.c)
-set(SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS __itoa utoa)
 # GoogleTest's threads, files and streams need more of an operating system
 # than semihosting gives.
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs more of an operating system than newlib's semihosting gives")

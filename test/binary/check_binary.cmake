@@ -13,11 +13,25 @@
 # NX_STACK, if set, asks for an ELF program whose stack cannot be executed:
 # its GNU_STACK header says read and write only.
 #
+# IMPORTS, if set, holds routines that a Windows program imports, each from
+# one of the DLLs of IMPORTED_FROM, as its import table says.
+#
+# ITOA_ARCHIVE and ITOA_MEMBER, if set, name the C library's archive and its
+# member that defines itoa: the program, a static one read with "-t", must
+# name that member's source file among its symbols and define each function
+# the member defines, as it does when it links the C library's own itoa.
+#
+# STAND_INS, if set, names the stand-ins' library the program links, which
+# must define each routine of STAND_INS_DEFINE and none of STAND_INS_LACK,
+# as NM reads it (an nm that reads link-time optimisation's objects).
+#
 # The settings may come from a file that set()s them, SETTINGS, as the build
 # writes one for each configuration (test/binary/CMakeLists.txt).
 #
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
 #       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
+#       [-DIMPORTS="_itoa;_ltoa" -DIMPORTED_FROM=msvcrt.dll] [-DITOA_ARCHIVE=libc.a -DITOA_MEMBER=itoa.o]
+#       [-DNM=... -DSTAND_INS=libcrt_compat.a -DSTAND_INS_DEFINE=ltoa -DSTAND_INS_LACK=itoa]
 #       -P check_binary.cmake
 # cmake -DSETTINGS=... -DPROGRAM=... -P check_binary.cmake
 
@@ -51,6 +65,95 @@ foreach(pattern IN LISTS FORBIDDEN)
                         "\"${CMAKE_MATCH_0}\"")
   endif()
 endforeach()
+
+if(IMPORTS)
+  # Each DLL's part of the import table: its name, then a line for each
+  # routine taken from it.
+  string(REGEX MATCHALL "DLL Name: [^\n]+\n[ \t]*vma:[^\n]*\n([ \t]+[0-9a-f]+[ \t][^\n]*\n)*"
+         dlls "${headers}")
+  set(imported "")
+  foreach(routine IN LISTS IMPORTS)
+    set(from "")
+    foreach(dll IN LISTS dlls)
+      if(dll MATCHES "[ \t]${routine}\n")
+        string(REGEX REPLACE "^DLL Name: ([^\n]+).*" "\\1" name "${dll}")
+        list(APPEND from "${name}")
+      endif()
+    endforeach()
+    if(NOT from)
+      message(FATAL_ERROR "${PROGRAM} imports no ${routine}; objdump printed:\n${headers}")
+    endif()
+    set(others ${from})
+    list(REMOVE_ITEM others ${IMPORTED_FROM})
+    if(others)
+      message(FATAL_ERROR "${PROGRAM} imports ${routine} from ${from}, not from ${IMPORTED_FROM}")
+    endif()
+    list(APPEND imported "${routine} from ${from}")
+  endforeach()
+  list(JOIN imported ", " imported)
+  message(STATUS "${PROGRAM} imports ${imported}")
+endif()
+
+if(ITOA_MEMBER)
+  execute_process(COMMAND ${OBJDUMP} -t ${ITOA_ARCHIVE} OUTPUT_VARIABLE archive RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -t ${ITOA_ARCHIVE} failed: ${status}")
+  endif()
+  # The member's part: from its name up to the next member's.
+  string(FIND "${archive}" "\n${ITOA_MEMBER}:" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "${ITOA_ARCHIVE} has no member ${ITOA_MEMBER}")
+  endif()
+  math(EXPR start "${start} + 1")
+  string(SUBSTRING "${archive}" ${start} -1 member)
+  string(FIND "${member}" "\nSYMBOL TABLE:" end)
+  string(SUBSTRING "${member}" ${end} -1 member)
+  string(FIND "${member}" "file format" end)
+  string(SUBSTRING "${member}" 0 ${end} member)
+  string(REGEX MATCHALL "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ [^\n]+" sources "${member}")
+  string(REGEX MATCHALL "\n[0-9a-f]+ g +F [^\n]+" functions "${member}")
+  if(NOT sources OR NOT functions)
+    message(FATAL_ERROR "${ITOA_ARCHIVE}(${ITOA_MEMBER}) names no source file or defines no "
+                        "function:\n${member}")
+  endif()
+  foreach(source IN LISTS sources)
+    string(REGEX REPLACE ".* " "" source "${source}")
+    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" source_pattern "${source}")
+    if(NOT headers MATCHES "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ ${source_pattern}\n")
+      message(FATAL_ERROR "${PROGRAM}: no symbol names ${source}, the source of the C library's "
+                          "itoa (${ITOA_ARCHIVE}(${ITOA_MEMBER})): its itoa is another")
+    endif()
+  endforeach()
+  foreach(function IN LISTS functions)
+    string(REGEX REPLACE ".*[ \t]" "" function "${function}")
+    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" function_pattern "${function}")
+    if(NOT headers MATCHES "\n[0-9a-f]+ g +F [^\n]*[ \t]${function_pattern}\n")
+      message(FATAL_ERROR "${PROGRAM} does not define ${function}, which the object of the C "
+                          "library's itoa (${ITOA_ARCHIVE}(${ITOA_MEMBER})) defines")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "[^;]*[ \t]" "" functions "${functions}")
+  message(STATUS "${PROGRAM} has the C library's itoa, from ${ITOA_MEMBER}: ${functions}")
+endif()
+
+if(STAND_INS)
+  execute_process(COMMAND ${NM} --defined-only ${STAND_INS} OUTPUT_VARIABLE stand_ins
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} --defined-only ${STAND_INS} failed: ${status}")
+  endif()
+  foreach(name IN LISTS STAND_INS_DEFINE)
+    if(NOT stand_ins MATCHES " [TW] ${name}\n")
+      message(FATAL_ERROR "${STAND_INS} does not define ${name}, which the C library lacks; "
+                          "nm printed:\n${stand_ins}")
+    endif()
+  endforeach()
+  foreach(name IN LISTS STAND_INS_LACK)
+    if(stand_ins MATCHES " [A-Za-z] ${name}\n")
+      message(FATAL_ERROR "${STAND_INS} defines ${name}, which the C library has of its own")
+    endif()
+  endforeach()
+endif()
 
 if(NX_STACK)
   if(NOT headers MATCHES "STACK[ \t]+off[^\n]*\n[ \t]+filesz[^\n]*flags ([rwx-]+)")
