@@ -26,6 +26,9 @@
 #   stdout_closed standard output closed
 #   write_error   the first write or writev fails with errno $INJECTED_ERRNO,
 #                 injected by strace ($STRACE)
+#   failing_stdio standard output a file, and the program's fflush or fclose
+#                 fails, made to by a library that PROGRAM... preloads
+#                 (failing_stdio/)
 #   close_error   standard output on a file system on which writes succeed
 #                 and the close fails ($FAIL_AT_CLOSE_FS, a FUSE file system)
 #   write_and_close_error
@@ -135,6 +138,7 @@ write_error)
         -e "inject=write,writev:error=$INJECTED_ERRNO:when=1" \
         "$@" >"$out" 2>"$err"
     ;;
+failing_stdio) "$@" >"$out" 2>"$err" ;;
 close_error)
     mount_fail_at_close_fs
     "$@" >"$mountpoint/out" 2>"$err"
@@ -172,13 +176,13 @@ broken_pipe)
         fail "exit status $status, not the end by SIGPIPE"
     [ ! -s "$err" ] || fail "standard error is not empty"
     ;;
-dev_full | stdout_closed | write_error | close_error | write_and_close_error | short_write)
+dev_full | stdout_closed | write_error | failing_stdio | close_error | write_and_close_error | short_write)
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
     # One line, with the platform's line end, and a reason after the colon.
     [ "$(wc -l <"$err")" -eq 1 ] || fail "standard error is not one line"
     if [ -n "${NO_REASON:-}" ]; then
         [ "$(tr -d '\r' <"$err")" = "sample_conversions: write error" ] ||
-            fail "standard error is not \"sample_conversions: write error\" alone"
+            fail "standard error is not \"sample_conversions: write error\" alone: where errno gives no reason, none is given"
     fi
     grep -Eq '^sample_conversions: write error(: [^[:space:]].*)?$' "$err" ||
         fail "standard error does not say what failed"
