@@ -6,6 +6,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 set(CMAKE_SYSTEM_NAME Windows)
+# Under Wine, what the C runtime writes and closes reaches the host as Wine's
+# own system calls; the strace and close tests skip with this reason.
+set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM
+    "Wine does the program's writes and closes, among its own system calls, and passes no failed close on")
 
 # The posix thread model: GoogleTest needs std::mutex, which GCC 12's win32
 # model lacks. The exe links the runtime statically, so it needs no DLL for it.
@@ -22,7 +26,6 @@ endif()
 # that names UCRT in its place, first on the link path, so that whatever
 # asks for msvcrt.dll (the driver, libmingwex) gets UCRT alone.
 if(crt STREQUAL "ucrt")
-  set(SAMPLE_CONVERSIONS_C_LIBRARY ucrt)
   set(ucrt_link_dir ${CMAKE_BINARY_DIR}/ucrt-in-place-of-msvcrt)
   file(WRITE ${ucrt_link_dir}/libmsvcrt.a "INPUT(-lucrt)\n")
   set(CMAKE_EXE_LINKER_FLAGS_INIT -L${ucrt_link_dir})
@@ -31,6 +34,14 @@ if(crt STREQUAL "ucrt")
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--defsym,_setjmp=__intrinsic_setjmpex")
   endif()
+  # UCRT's API sets alone: an exe that imports msvcrt.dll as well links
+  # silently, and then has two C runtimes. UCRT exports no printf:
+  # mingw-w64's calls __stdio_common_vfprintf.
+  set(SAMPLE_CONVERSIONS_ALLOWED_LIBRARIES convert environment heap math private runtime stdio string
+                                           time locale filesystem utility)
+  list(TRANSFORM SAMPLE_CONVERSIONS_ALLOWED_LIBRARIES REPLACE "(.+)" "api-ms-win-crt-\\1-l1-1-0.dll")
+  list(APPEND SAMPLE_CONVERSIONS_ALLOWED_LIBRARIES KERNEL32.dll)
+  set(SAMPLE_CONVERSIONS_PRINTF_IMPORT __stdio_common_vfprintf)
 endif()
 
 find_program(SAMPLE_CONVERSIONS_WINE wine)

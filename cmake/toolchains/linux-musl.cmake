@@ -8,7 +8,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(SAMPLE_CONVERSIONS_C_LIBRARY musl)
+# A static PIE, which brings its C library with it and so runs on any Linux,
+# where a dynamic one would need musl's loader installed. A cache default,
+# which -DSAMPLE_CONVERSIONS_STATIC=OFF overrides.
+set(SAMPLE_CONVERSIONS_STATIC ON CACHE BOOL "Link the program as a static PIE, which needs no shared library")
 set(SAMPLE_CONVERSIONS_NO_GTEST "Debian ships no C++ library for musl, which GoogleTest needs")
 
 set(musl_dir /usr/lib/x86_64-linux-musl)

@@ -7,7 +7,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
-set(SAMPLE_CONVERSIONS_C_LIBRARY newlib)
 set(triple arm-none-eabi)
 
 find_program(CMAKE_C_COMPILER ${triple}-gcc)
@@ -26,6 +25,15 @@ set(flags "-marm -mcpu=cortex-a15 -D_DEFAULT_SOURCE")
 set(CMAKE_C_FLAGS_INIT "${flags}")
 set(CMAKE_CXX_FLAGS_INIT "${flags}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=rdimon.specs")
+# With semihosting, each of the program's writes and closes is a call that
+# qemu-arm makes on the host; the strace and close tests skip with this reason.
+set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "qemu-arm does newlib's semihosting writes and closes itself")
+# A semihosting write to a full device fails with no errno set.
+set(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO OFF)
+# newlib's own itoa, linked into the static program from its object itoa.c,
+# which holds __itoa and utoa too.
+set(SAMPLE_CONVERSIONS_ITOA_OBJECT itoa.c)
+set(SAMPLE_CONVERSIONS_ITOA_OBJECT_SYMBOLS __itoa utoa)
 # GoogleTest's threads, files and streams need more of an operating system
 # than semihosting gives.
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs more of an operating system than newlib's semihosting gives")

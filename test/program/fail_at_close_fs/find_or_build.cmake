@@ -2,12 +2,11 @@
 # and short-write tests mount, built for the build machine, where it runs.
 # Sets fail_at_close_fs, its path, or close_skip_reason, why it cannot be
 # had here.
-set(close_skip_reason "")
-if(WIN32)
-  set(close_skip_reason "Wine writes and closes the file itself, and passes no such failure on")
-elseif(SAMPLE_CONVERSIONS_C_LIBRARY STREQUAL "newlib")
-  set(close_skip_reason "${emulator_name} does newlib's semihosting writes and closes itself")
-else()
+
+# Where something outside the program does its writes and closes
+# (SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM), no file system of ours can fail them.
+set(close_skip_reason "${SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM}")
+if(NOT close_skip_reason)
   # Without IMPORTED_TARGET it asks pkg-config alone, which is the build
   # machine's in a cross build too.
   find_package(PkgConfig)
