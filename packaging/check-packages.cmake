@@ -21,8 +21,9 @@
 set(ENV{LC_ALL} C)
 
 # Removes the package being checked, so that cpack hands on no wrong package,
-# and stops.
-function(fail package text)
+# and stops with the texts given, joined.
+function(fail package)
+  string(JOIN "" text ${ARGN})
   if(checking)
     file(REMOVE "${checking}")
   endif()
