@@ -33,9 +33,9 @@ bool fault_is(char const* fault) {
 
 } // namespace
 
-extern "C" int puts(char const* text) {
+extern "C" int puts(char const* s) {
     static auto* const real_puts = next_definition<int(char const*)>("puts");
-    int const result = real_puts(text);
+    int const result = real_puts(s);
     if (result >= 0) {
         errno = ENOTTY;
     }
