@@ -7,9 +7,10 @@
 //   fclose      fclose(stdout) closes the stream and fails
 //   error_flag  fflush(stdout) reports success whatever it did, so that only
 //               the stream's error flag shows a write that failed
-// Each successful puts leaves errno ENOTTY, as a call that succeeds may
-// (glibc's stdio does, after asking whether a file is a terminal), so that a
-// reason read from an errno nobody cleared would be that stale one.
+// Each puts and fflush that succeeds, or reports success, leaves errno ENOTTY,
+// as a call that succeeds may (glibc's stdio does, after asking whether a
+// file is a terminal), so that a reason read from an errno nobody cleared
+// just before the call that failed would be that stale one.
 
 #include <dlfcn.h>
 #include <errno.h>
@@ -47,13 +48,14 @@ extern "C" int fflush(FILE* stream) {
     if (stream == stdout && fault_is("fflush")) {
         return EOF;
     }
+    int result = real_fflush(stream);
     if (stream == stdout && fault_is("error_flag")) {
-        int const saved_errno = errno;
-        real_fflush(stream);
-        errno = saved_errno;
-        return 0;
+        result = 0;
     }
-    return real_fflush(stream);
+    if (result == 0) {
+        errno = ENOTTY;
+    }
+    return result;
 }
 
 extern "C" int fclose(FILE* stream) {
