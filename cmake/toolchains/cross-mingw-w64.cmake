@@ -50,7 +50,7 @@ if(NOT SAMPLE_CONVERSIONS_WINE OR NOT EXISTS /usr/lib/wine/${wine_loader})
 endif()
 # A Wine prefix of the builds' own, so that the tests touch no user's ~/.wine,
 # one for each of Wine's loaders, which every build under the source's build/
-# shares: each takes about 1.3 GB and 15-25 s to make.
+# shares: each takes about 1.3 GB and 15-30 s to make.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh
                                   ${CMAKE_SOURCE_DIR}/build/wine-prefix-${wine_loader})
 

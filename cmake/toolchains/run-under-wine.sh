@@ -32,7 +32,7 @@ shift
 # Wine announces a new prefix on standard error, so it is made beforehand,
 # once, however many tests start at the same moment. Its messages go to a
 # log, which is shown only if making the prefix failed. With no program (as
-# the build runs it), a line on standard output says why this takes a while;
+# ctest runs it first), a line on standard output says why this takes a while;
 # with one, standard output is the program's alone.
 if [ $# -eq 0 ]; then
     exec 3>&1
