@@ -102,7 +102,10 @@ function(debian_architecture variable package program)
 endfunction()
 
 # Runs lintian on a .deb as CI runs it: not as root, whose run lintian warns
-# about, but as nobody, on a copy that nobody may read.
+# about, but as nobody, on a copy that nobody may read, in a folder of its
+# own in /tmp, which nobody may enter (lintian changes into the folder of the
+# .deb, and nobody may not enter the build folder, nor, under reprotest, the
+# folders above it).
 function(run_lintian package deb)
   find_program(SAMPLE_CONVERSIONS_LINTIAN lintian)
   if(NOT SAMPLE_CONVERSIONS_LINTIAN)
@@ -121,9 +124,8 @@ function(run_lintian package deb)
                      "there is no setpriv (Debian: util-linux) or no user nobody to run it as")
       return()
     endif()
-    set(lintian_dir "${scratch}-lintian")
-    file(REMOVE_RECURSE "${lintian_dir}")
-    file(MAKE_DIRECTORY "${lintian_dir}")
+    execute_process(COMMAND mktemp -d /tmp/check-packages.XXXXXX OUTPUT_VARIABLE lintian_dir
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     file(COPY "${deb}" DESTINATION "${lintian_dir}")
     get_filename_component(name "${deb}" NAME)
     set(copy "${lintian_dir}/${name}")
@@ -131,8 +133,9 @@ function(run_lintian package deb)
     set(command "${SAMPLE_CONVERSIONS_SETPRIV}" --reuid=nobody --regid=nogroup --clear-groups
                 env HOME=/tmp ${command})
   endif()
-  execute_process(COMMAND ${command} "${copy}" OUTPUT_VARIABLE output ERROR_VARIABLE output
-                  RESULT_VARIABLE status)
+  get_filename_component(copy_dir "${copy}" DIRECTORY)
+  execute_process(COMMAND ${command} "${copy}" WORKING_DIRECTORY "${copy_dir}"
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
   if(lintian_dir)
     file(REMOVE_RECURSE "${lintian_dir}")
   endif()
