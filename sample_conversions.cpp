@@ -71,21 +71,30 @@ int main() {
 
     // Output that could not be written must not pass for success. The reason
     // is the errno of the first call that failed, before any later call can
-    // change it. stdout is closed, and the close checked, because some file
+    // change it; errno is cleared before each, since a call that succeeds may
+    // leave it nonzero (glibc's stdio leaves ENOTTY after asking whether a
+    // file is a terminal). Where only the stream's error flag shows the
+    // failure (an earlier write failed, the flush succeeded), errno no longer
+    // says why. stdout is closed, and the close checked, because some file
     // systems (NFS, quotas) report a failed write only then.
     bool write_failed = false;
     int write_errno = 0;
-    if (fflush(stdout) != 0 || ferror(stdout) != 0) {
+    errno = 0;
+    if (fflush(stdout) != 0) {
         write_failed = true;
         write_errno = errno;
+    } else if (ferror(stdout) != 0) {
+        write_failed = true;
     }
+    errno = 0;
     if (fclose(stdout) != 0 && !write_failed) {
         write_failed = true;
         write_errno = errno;
     }
     if (write_failed) {
-        // Some C libraries (newlib on semihosting) fail a write without setting
-        // errno: then there is no reason to give, and "Success" would be wrong.
+        // No reason where there is none to give: the error flag alone, or a C
+        // library that fails a write without setting errno (newlib on
+        // semihosting). "Success" would be wrong.
         if (write_errno == 0) {
             fputs("sample_conversions: write error\n", stderr);
         } else {

@@ -1,21 +1,29 @@
 # Run by cpack on each package after repack.cmake (CPACK_POST_BUILD_SCRIPTS):
 # what a user would find wrong with it, so that the package workflows fail
 # rather than hand it on.
-#   .deb      apt would install it (simulated: nothing is installed), and it
-#             holds its files and no others
+#   .deb      apt would install it (simulated: nothing is installed); it
+#             holds its files and no others; its Architecture is its
+#             program's own machine, as objdump reads the ELF header; its
+#             Depends names libc6 (>= ...), as dpkg-shlibdeps works it out;
+#             its man page is the project's man page; its changelog's newest
+#             version is the package's; lintian finds nothing, run as CI
+#             runs it, not as root (where lintian is missing, or there is no
+#             user to run it as, a line says it was left out and why)
 #   .tar.gz   it holds the program, the man page, README.md and LICENSE, in a
-#             folder of the package's name
+#             folder of the package's name; its man page is the project's
 #   .zip      the same with the exe and no man page; the exe passes the
 #             binary test of its configuration (test/binary)
-# In each, the program has no symbols and no debug information left, and the
-# build was a Release one.
+# In each, every file is 0644 but the program, 0755, and every folder 0755,
+# whatever the builder's umask; the program has no symbols and no debug
+# information left; and the build was a Release one.
 
 # The tools' English words ("no symbols"), whatever the builder's locale.
 set(ENV{LC_ALL} C)
 
 # Removes the package being checked, so that cpack hands on no wrong package,
-# and stops.
-function(fail package text)
+# and stops with the texts given, joined.
+function(fail package)
+  string(JOIN "" text ${ARGN})
   if(checking)
     file(REMOVE "${checking}")
   endif()
@@ -35,6 +43,108 @@ function(expect_paths package listed)
   endif()
 endfunction()
 
+# Fails unless each entry of a listing in tar's verbose form ("-rw-r--r--
+# root/root ... ./usr/share/...") has Debian's mode: folders and the program
+# 0755, other files 0644.
+function(expect_modes package listing program)
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(wrong "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([-dlrwxsStT]+) .* ([^ ]+)$")
+      continue()
+    endif()
+    set(mode ${CMAKE_MATCH_1})
+    set(path ${CMAKE_MATCH_2})
+    if(mode MATCHES "^d" OR path MATCHES "(^|/)${program}$")
+      set(expected "^[-d]rwxr-xr-x$")
+    else()
+      set(expected "^-rw-r--r--$")
+    endif()
+    if(NOT mode MATCHES "${expected}")
+      list(APPEND wrong "${mode} ${path}")
+    endif()
+  endforeach()
+  if(wrong)
+    list(JOIN wrong "\n  " wrong)
+    fail("${package}" "holds files of the wrong mode, not 0644 for files and 0755 for folders "
+                      "and the program, whatever the builder's umask:\n  ${wrong}")
+  endif()
+endfunction()
+
+# Fails unless the man page a package holds is the project's own.
+function(expect_man_page package man_page)
+  file(SHA256 "${man_page}" held)
+  file(SHA256 "${CPACK_SAMPLE_CONVERSIONS_MAN_PAGE}" own)
+  if(NOT held STREQUAL own)
+    fail("${package}" "its man page is not the project's ${CPACK_SAMPLE_CONVERSIONS_MAN_PAGE}")
+  endif()
+endfunction()
+
+# Returns in variable the Debian architecture of a program, from the machine
+# objdump reads in its ELF header.
+function(debian_architecture variable package program)
+  execute_process(COMMAND "${CPACK_SAMPLE_CONVERSIONS_OBJDUMP}" -f "${program}"
+                  OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT header MATCHES "architecture: ([^,\n]+)")
+    fail("${package}" "objdump names no architecture for its program:\n${header}")
+  endif()
+  set(machine "${CMAKE_MATCH_1}")
+  set(known "i386:x86-64=amd64" "i386=i386" "aarch64=arm64" "arm=armhf" "powerpc:common=powerpc"
+            "s390:64-bit=s390x")
+  foreach(pair IN LISTS known)
+    string(REGEX MATCH "^(.*)=(.*)$" pair "${pair}")
+    if(machine STREQUAL CMAKE_MATCH_1)
+      set(${variable} ${CMAKE_MATCH_2} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  fail("${package}" "no Debian architecture is known here for objdump's ${machine}")
+endfunction()
+
+# Runs lintian on a .deb as CI runs it: not as root, whose run lintian warns
+# about, but as nobody, on a copy that nobody may read, in a folder of its
+# own in /tmp, which nobody may enter (lintian changes into the folder of the
+# .deb, and nobody may not enter the build folder, nor, under reprotest, the
+# folders above it).
+function(run_lintian package deb)
+  find_program(SAMPLE_CONVERSIONS_LINTIAN lintian)
+  if(NOT SAMPLE_CONVERSIONS_LINTIAN)
+    message(STATUS "check-packages: ${package}: lintian left out: it is not installed "
+                   "(Debian: apt-get install lintian)")
+    return()
+  endif()
+  set(command "${SAMPLE_CONVERSIONS_LINTIAN}" --fail-on error,warning)
+  set(copy "${deb}")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid STREQUAL "0")
+    find_program(SAMPLE_CONVERSIONS_SETPRIV setpriv)
+    execute_process(COMMAND id -u nobody RESULT_VARIABLE no_nobody OUTPUT_QUIET ERROR_QUIET)
+    if(NOT SAMPLE_CONVERSIONS_SETPRIV OR no_nobody)
+      message(STATUS "check-packages: ${package}: lintian left out: it would run as root, and "
+                     "there is no setpriv (Debian: util-linux) or no user nobody to run it as")
+      return()
+    endif()
+    execute_process(COMMAND mktemp -d /tmp/check-packages.XXXXXX OUTPUT_VARIABLE lintian_dir
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    file(COPY "${deb}" DESTINATION "${lintian_dir}")
+    get_filename_component(name "${deb}" NAME)
+    set(copy "${lintian_dir}/${name}")
+    execute_process(COMMAND chmod -R a+rX "${lintian_dir}" COMMAND_ERROR_IS_FATAL ANY)
+    set(command "${SAMPLE_CONVERSIONS_SETPRIV}" --reuid=nobody --regid=nogroup --clear-groups
+                env HOME=/tmp ${command})
+  endif()
+  get_filename_component(copy_dir "${copy}" DIRECTORY)
+  execute_process(COMMAND ${command} "${copy}" WORKING_DIRECTORY "${copy_dir}"
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  if(lintian_dir)
+    file(REMOVE_RECURSE "${lintian_dir}")
+  endif()
+  if(NOT status EQUAL 0)
+    fail("${package}" "lintian finds fault with it:\n${output}")
+  endif()
+  message(STATUS "check-packages: ${package}: lintian finds nothing")
+endfunction()
+
 set(scratch "${CPACK_TOPLEVEL_DIRECTORY}/check-packages")
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(checking "${package}")
@@ -46,9 +156,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   endif()
   if(package MATCHES "\\.deb$")
     execute_process(COMMAND "${CPACK_SAMPLE_CONVERSIONS_DPKG_DEB}" --fsys-tarfile "${package}"
-                    COMMAND tar -t
-                    OUTPUT_VARIABLE listed COMMAND_ERROR_IS_FATAL ANY)
-    string(REPLACE "\n" ";" listed "${listed}")
+                    COMMAND tar -tv
+                    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+    expect_modes(${name} "${listing}" sample_conversions)
+    string(REGEX REPLACE "[^\n]* ([^ \n]+)(\n|$)" "\\1;" listed "${listing}")
     set(doc ./usr/share/doc/sample-conversions)
     expect_paths(${name} "${listed}" ./usr/ ./usr/bin/ ./usr/bin/sample_conversions ./usr/share/
                  ./usr/share/doc/ ${doc}/ ${doc}/changelog.gz ${doc}/copyright ./usr/share/man/
@@ -65,6 +176,39 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     execute_process(COMMAND "${CPACK_SAMPLE_CONVERSIONS_DPKG_DEB}" -x "${package}" "${scratch}"
                     COMMAND_ERROR_IS_FATAL ANY)
     set(program "${scratch}/usr/bin/sample_conversions")
+
+    # The control file's facts, against the program and the files they
+    # describe, not against what CPack was told.
+    foreach(field IN ITEMS Architecture Depends Version)
+      execute_process(COMMAND "${CPACK_SAMPLE_CONVERSIONS_DPKG_DEB}" --field "${package}" ${field}
+                      OUTPUT_VARIABLE ${field} OUTPUT_STRIP_TRAILING_WHITESPACE
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    debian_architecture(program_architecture ${name} "${program}")
+    if(NOT Architecture STREQUAL program_architecture)
+      fail(${name} "declares Architecture: ${Architecture}, but its program is for "
+                   "${program_architecture}")
+    endif()
+    if(NOT Depends MATCHES "(^|, )libc6 [(]>= [0-9][^)]*[)]")
+      fail(${name} "its Depends (\"${Depends}\") does not name the C library its program needs, "
+                   "libc6 (>= ...)")
+    endif()
+    set(doc "${scratch}/usr/share/doc/sample-conversions")
+    foreach(gzipped IN ITEMS "${doc}/changelog.gz" "${scratch}/usr/share/man/man1/sample_conversions.1.gz")
+      execute_process(COMMAND "${CPACK_SAMPLE_CONVERSIONS_GZIP}" -d -k -f "${gzipped}"
+                      RESULT_VARIABLE status ERROR_VARIABLE error)
+      if(NOT status EQUAL 0)
+        fail(${name} "its ${gzipped} is not gzipped: ${error}")
+      endif()
+    endforeach()
+    expect_man_page(${name} "${scratch}/usr/share/man/man1/sample_conversions.1")
+    file(STRINGS "${doc}/changelog" newest LIMIT_COUNT 1)
+    if(NOT newest MATCHES "^sample-conversions [(]([^)]*)[)]")
+      fail(${name} "its changelog's first line names no version of sample-conversions: ${newest}")
+    endif()
+    if(NOT CMAKE_MATCH_1 STREQUAL Version)
+      fail(${name} "its changelog's newest version is ${CMAKE_MATCH_1}, not the package's, ${Version}")
+    endif()
   elseif(package MATCHES "^(.*)\\.(tar\\.gz|zip)$")
     # Each unpacks into a folder of the package's name.
     get_filename_component(top "${CMAKE_MATCH_1}" NAME)
@@ -75,12 +219,17 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       set(program "${top}/sample_conversions")
       set(papers "${top}/sample_conversions.1")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${package}"
-                    OUTPUT_VARIABLE listed COMMAND_ERROR_IS_FATAL ANY)
-    string(REPLACE "\n" ";" listed "${listed}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tvf "${package}"
+                    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+    get_filename_component(program_name "${program}" NAME)
+    expect_modes(${name} "${listing}" "${program_name}")
+    string(REGEX REPLACE "[^\n]* ([^ \n]+)(\n|$)" "\\1;" listed "${listing}")
     expect_paths(${name} "${listed}" ${program} ${papers} ${top}/README.md ${top}/LICENSE)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${package}"
                     WORKING_DIRECTORY "${scratch}" COMMAND_ERROR_IS_FATAL ANY)
+    if(papers)
+      expect_man_page(${name} "${scratch}/${papers}")
+    endif()
     set(program "${scratch}/${program}")
   else()
     fail(${name} "is of no kind this script knows")
@@ -110,6 +259,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       message(STATUS "check-packages: ${name}: no ${CPACK_SAMPLE_CONVERSIONS_BINARY_SETTINGS}, "
                      "so the binary test is not run on its exe")
     endif()
+  endif()
+  if(package MATCHES "\\.deb$")
+    run_lintian(${name} "${package}")
   endif()
   message(STATUS "check-packages: ${name}: as it should be")
 endforeach()

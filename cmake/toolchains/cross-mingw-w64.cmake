@@ -95,8 +95,11 @@ find_program(SAMPLE_CONVERSIONS_WINE wine)
 if(NOT SAMPLE_CONVERSIONS_WINE OR NOT EXISTS /usr/lib/wine/${wine_loader})
   missing_tool("${wine_loader} not found")
 endif()
-# A Wine prefix of the build's own, so that the tests touch no user's ~/.wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${CMAKE_BINARY_DIR}/wine-prefix)
+# A Wine prefix of the builds' own, so that the tests touch no user's ~/.wine,
+# one for each of Wine's loaders, which every build under the source's build/
+# shares: each takes about 1.3 GB and 15-30 s to make.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh
+                                  ${CMAKE_SOURCE_DIR}/build/wine-prefix-${wine_loader})
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -1,15 +1,18 @@
 #!/bin/sh
 # Runs a Windows program under Wine, in the Wine prefix given, with nothing
-# of Wine's own on standard output or standard error: the program's output
-# and status are what a test sees. Wine's errors (its "err" class) are kept,
-# but in a log: the file $SAMPLE_CONVERSIONS_WINE_LOG where that is set (a
-# test shows it when it fails), else WINE_PREFIX.log beside the prefix.
+# of Wine's own on standard output: the program's output and status are what
+# a test sees. Wine's errors (its "err" class) go to standard error, after
+# the program's own, or to the file $SAMPLE_CONVERSIONS_WINE_LOG where that
+# is set (a test that compares standard error byte for byte shows it when it
+# fails).
 #
-# usage: run-under-wine.sh WINE_PREFIX PROGRAM.exe [ARGUMENTS...]
-#   WINE_PREFIX may be relative; it is made on first use.
+# usage: run-under-wine.sh WINE_PREFIX [PROGRAM.exe [ARGUMENTS...]]
+#   WINE_PREFIX may be relative; it is made on first use, under a lock, so
+#   that builds and tests running at once share it. With no program, the
+#   prefix is made and nothing run.
 set -u
-if [ $# -lt 2 ]; then
-    echo "usage: run-under-wine.sh WINE_PREFIX PROGRAM.exe [ARGUMENTS...]" >&2
+if [ $# -lt 1 ]; then
+    echo "usage: run-under-wine.sh WINE_PREFIX [PROGRAM.exe [ARGUMENTS...]]" >&2
     exit 2
 fi
 # Wine takes only an absolute prefix.
@@ -20,29 +23,55 @@ esac
 # Quiet but for Wine's own errors: with -all alone, a Wine that cannot start
 # the program says nothing, and the test sees only a status.
 WINEDEBUG=-all,err+all
-export WINEPREFIX WINEDEBUG
+# No menu builder: making a prefix would write menu folders into the user's
+# home (~/.config/menus, ~/.local/share), which no test has any use for.
+WINEDLLOVERRIDES=winemenubuilder.exe=d
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 shift
-log=${SAMPLE_CONVERSIONS_WINE_LOG:-$WINEPREFIX.log}
 
 # Wine announces a new prefix on standard error, so it is made beforehand,
 # once, however many tests start at the same moment. Its messages go to a
-# log, which is shown only if making the prefix failed.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# log, which is shown only if making the prefix failed. With no program (as
+# ctest runs it first), a line on standard output says why this takes a while;
+# with one, standard output is the program's alone.
+if [ $# -eq 0 ]; then
+    exec 3>&1
+else
+    exec 3>/dev/null
+fi
+# Wine writes system.reg early on: a file of its own, written last, says
+# that the prefix is whole.
+ready=$WINEPREFIX/made-by-run-under-wine
+export ready
+if [ ! -f "$ready" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")" || exit 2
-    if ! flock "$WINEPREFIX.lock" sh -c \
-        '[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init && wineserver --wait; }' \
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    if ! flock "$WINEPREFIX.lock" sh -c '
+        [ -f "$ready" ] && exit 0
+        echo "run-under-wine.sh: making the Wine prefix $WINEPREFIX, once for" \
+            "every build that shares it: wineboot sets up a Windows system there" \
+            "(its registry and folders, about 1.3 GB), which takes 15-30 s" >&3
+        wineboot --init && wineserver --wait || exit
+        # The menu builder is also in the key of what each new session runs:
+        # out of it, so that no session says it could not run it.
+        wine reg delete "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\RunServices" \
+            /v winemenubuilder /f /reg:64 || :
+        wineserver --wait && : >"$ready"' \
         </dev/null >"$WINEPREFIX.log" 2>&1; then
         echo "run-under-wine.sh: could not make the Wine prefix $WINEPREFIX:" >&2
         cat "$WINEPREFIX.log" >&2
         exit 2
     fi
 fi
+[ $# -gt 0 ] || exit 0
+exec 3>&-
 
 # A wineserver that wine starts keeps wine's standard error for its own
 # messages ("system.reg is not a valid registry file"), which no pattern
-# tells from the program's: one started here writes them to the log. Where
-# one runs already, this one ends at once.
-wineserver </dev/null >/dev/null 2>>"$log" || :
+# tells from the program's, and would hold a test's standard error open
+# after the program has ended: one started here writes them to a log beside
+# the prefix. Where one runs already, this one ends at once.
+wineserver </dev/null >/dev/null 2>>"${SAMPLE_CONVERSIONS_WINE_LOG:-$WINEPREFIX.log}" || :
 
 # Wine writes its messages to the program's standard error, which goes to a
 # file and is sorted out once Wine has ended: not through a pipe, which a
@@ -61,6 +90,10 @@ status=$?
 sed -E -e '/^(([0-9a-f]{4}:)?(err|warn|fixme|trace):|wine(server)?: )/{' \
     -e "w $tmp/wine" -e 'd' -e '}' "$tmp/stderr" >&2
 if [ -s "$tmp/wine" ]; then
-    cat "$tmp/wine" >>"$log"
+    if [ -n "${SAMPLE_CONVERSIONS_WINE_LOG:-}" ]; then
+        cat "$tmp/wine" >>"$SAMPLE_CONVERSIONS_WINE_LOG"
+    else
+        cat "$tmp/wine" >&2
+    fi
 fi
 exit "$status"

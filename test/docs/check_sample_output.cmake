@@ -1,7 +1,8 @@
 # Checks that the sample output a document shows is the program's own, byte
 # for byte, as test/expected_output.txt holds it: the first literal block of
 # the man page (".Bd -literal" to ".Ed", with roff's "\-" read as "-") or the
-# first fenced block of a Markdown file. The man page's .Os line must name
+# first fenced block of a Markdown file, whatever its fence's info string
+# (```` ``` ```` or ```` ```text ````). The man page's .Os line must name
 # the program and VERSION, which man-db shows in its header and footer.
 #
 # cmake -DDOCUMENT=... -DEXPECTED=... [-DVERSION=...] -P check_sample_output.cmake
@@ -21,7 +22,7 @@ if(DOCUMENT MATCHES "[.]1$")
     message(FATAL_ERROR "${DOCUMENT}: no line \".Os sample_conversions ${VERSION}\"")
   endif()
 else()
-  if(NOT text MATCHES "\n```\n(.*)")
+  if(NOT text MATCHES "\n```[^\n`]*\n(.*)")
     message(FATAL_ERROR "${DOCUMENT}: no fenced block")
   endif()
   string(FIND "${CMAKE_MATCH_1}" "```\n" end)

@@ -14,6 +14,11 @@
 #                 environment (a static program; needs root, for chroot)
 #   one_write     the same, and strace ($STRACE) sees exactly one write(2)
 #                 or writev(2) to standard output: the whole output at once
+#   one_write_terminal
+#                 the same with standard output a pseudo-terminal, which
+#                 script(1) makes, where C libraries buffer by line unless
+#                 told otherwise: the writes are counted, not compared, for
+#                 the terminal ends each line with CR LF
 # A situation where standard output is a pipe that nobody reads any more:
 #   broken_pipe   the program must end by SIGPIPE, as programs do by
 #                 default, with nothing on standard error
@@ -26,6 +31,9 @@
 #   stdout_closed standard output closed
 #   write_error   the first write or writev fails with errno $INJECTED_ERRNO,
 #                 injected by strace ($STRACE)
+#   failing_stdio standard output a file, and the program's fflush or fclose
+#                 fails, made to by a library that PROGRAM... preloads
+#                 (failing_stdio/)
 #   close_error   standard output on a file system on which writes succeed
 #                 and the close fails ($FAIL_AT_CLOSE_FS, a FUSE file system)
 #   write_and_close_error
@@ -117,6 +125,26 @@ one_write)
     fi
     (exit "$status")
     ;;
+one_write_terminal)
+    command -v script >/dev/null || skip "script is not installed (Debian: util-linux)"
+    if ! script -q -e -c true /dev/null </dev/null >"$work/pty" 2>&1; then
+        skip "no pseudo-terminal can be had here: $(head -n 1 "$work/pty")"
+    fi
+    # script(1) runs its command in a shell: each word quoted for it.
+    command=""
+    for word in "$STRACE" -f -o "$work/trace" -e trace=write,writev "$@"; do
+        command="$command '$(printf '%s' "$word" | sed "s/'/'\\\\''/g")'"
+    done
+    script -q -e -c "$command 2>'$err'" /dev/null </dev/null >"$out"
+    status=$?
+    writes=$(grep -cE '^([0-9]+ +)?writev?[(]1,' "$work/trace")
+    if [ "$writes" -ne 1 ]; then
+        echo "FAIL ($situation): $writes writes to standard output, a terminal, not 1:" >&2
+        cat "$work/trace" >&2
+        exit 1
+    fi
+    (exit "$status")
+    ;;
 broken_pipe)
     # A pipe's write end whose one reader is gone: the reader, opened
     # read-write so that nothing waits, is closed before the program runs.
@@ -135,6 +163,7 @@ write_error)
         -e "inject=write,writev:error=$INJECTED_ERRNO:when=1" \
         "$@" >"$out" 2>"$err"
     ;;
+failing_stdio) "$@" >"$out" 2>"$err" ;;
 close_error)
     mount_fail_at_close_fs
     "$@" >"$mountpoint/out" 2>"$err"
@@ -167,18 +196,22 @@ fail() {
 }
 
 case $situation in
+one_write_terminal)
+    [ "$status" -eq 0 ] || fail "exit status $status, not 0"
+    [ ! -s "$err" ] || fail "standard error is not empty"
+    ;;
 broken_pipe)
     [ "$(kill -l "$status" 2>/dev/null)" = PIPE ] ||
         fail "exit status $status, not the end by SIGPIPE"
     [ ! -s "$err" ] || fail "standard error is not empty"
     ;;
-dev_full | stdout_closed | write_error | close_error | write_and_close_error | short_write)
+dev_full | stdout_closed | write_error | failing_stdio | close_error | write_and_close_error | short_write)
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
     # One line, with the platform's line end, and a reason after the colon.
     [ "$(wc -l <"$err")" -eq 1 ] || fail "standard error is not one line"
     if [ -n "${NO_REASON:-}" ]; then
         [ "$(tr -d '\r' <"$err")" = "sample_conversions: write error" ] ||
-            fail "standard error is not \"sample_conversions: write error\" alone"
+            fail "standard error is not \"sample_conversions: write error\" alone: where errno gives no reason, none is given"
     fi
     grep -Eq '^sample_conversions: write error(: [^[:space:]].*)?$' "$err" ||
         fail "standard error does not say what failed"

@@ -1,0 +1,67 @@
+# Checks that the examples a document shows are what the program does: each
+# block of the document whose first line starts with "$ " (the man page's
+# ".Bd -literal" blocks, with roff's "\-" read as "-", or a Markdown file's
+# fenced blocks) is a shell session. Its "$ " lines are run, in that order,
+# in one sh with PATH_FIRST first on PATH, where the built program stands as
+# sample_conversions; what they write, standard output and standard error
+# together, must be the block's other lines. Line ends are compared without
+# their CR, which a Windows program writes.
+#
+# cmake -DDOCUMENT=... -DSH=... -DPATH_FIRST=... -P check_examples.cmake
+
+cmake_minimum_required(VERSION 3.25)
+file(READ ${DOCUMENT} rest)
+if(DOCUMENT MATCHES "[.]1$")
+  set(opening_pattern "\n[.]Bd -literal[^\n]*\n")
+  set(closing "\n.Ed\n")
+else()
+  set(opening_pattern "\n```[^\n`]*\n")
+  set(closing "\n```\n")
+endif()
+set(ENV{PATH} "${PATH_FIRST}:$ENV{PATH}")
+set(sessions 0)
+while(rest MATCHES "${opening_pattern}")
+  # The block's lines, each with its line end, and what follows it.
+  string(FIND "${rest}" "${CMAKE_MATCH_0}" at)
+  string(LENGTH "${CMAKE_MATCH_0}" opening_length)
+  math(EXPR at "${at} + ${opening_length}")
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+  string(FIND "${rest}" "${closing}" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "${DOCUMENT}: a block with no end")
+  endif()
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${rest}" 0 ${end} block)
+  string(SUBSTRING "${rest}" ${end} -1 rest)
+  if(NOT block MATCHES "^[$] ")
+    continue()
+  endif()
+  math(EXPR sessions "${sessions} + 1")
+  if(DOCUMENT MATCHES "[.]1$")
+    string(REPLACE "\\-" "-" block "${block}")
+  endif()
+  set(commands "")
+  set(expected "")
+  set(lines "${block}")
+  while(NOT lines STREQUAL "")
+    string(FIND "${lines}" "\n" line_end)
+    math(EXPR line_end "${line_end} + 1")
+    string(SUBSTRING "${lines}" 0 ${line_end} line)
+    string(SUBSTRING "${lines}" ${line_end} -1 lines)
+    if(line MATCHES "^[$] ")
+      string(SUBSTRING "${line}" 2 -1 command)
+      string(APPEND commands "${command}")
+    else()
+      string(APPEND expected "${line}")
+    endif()
+  endwhile()
+  execute_process(COMMAND ${SH} -c "${commands}" OUTPUT_VARIABLE written ERROR_VARIABLE written)
+  string(REPLACE "\r" "" written "${written}")
+  if(NOT written STREQUAL expected)
+    message(FATAL_ERROR "${DOCUMENT} shows\n${block}but the program, so run, writes\n${written}")
+  endif()
+  message(STATUS "${DOCUMENT} shows what the program does:\n${block}")
+endwhile()
+if(sessions EQUAL 0)
+  message(FATAL_ERROR "${DOCUMENT}: no example whose first line starts with \"$ \"")
+endif()
