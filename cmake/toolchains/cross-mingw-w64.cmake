@@ -51,8 +51,10 @@ if(compiler STREQUAL "clang")
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${gcc_library_dir} -pthread")
   # The binutils are mingw-w64's, those of the GNU ld that links: CMake would
   # take LLVM's for clang, whose objdump names the file format otherwise
-  # ("coff-i386", not "pei-i386") and which the binary test does not read.
-  foreach(tool IN ITEMS AR RANLIB NM OBJDUMP OBJCOPY STRIP)
+  # ("coff-i386", not "pei-i386") and which the binary test does not read;
+  # with LLVM's dlltool, the tests' import library of a missing DLL left its
+  # i686 program with an undefined reference.
+  foreach(tool IN ITEMS AR RANLIB NM OBJDUMP OBJCOPY STRIP DLLTOOL)
     string(TOLOWER ${tool} name)
     find_program(CMAKE_${tool} ${triple}-${name})
     if(NOT CMAKE_${tool})
