@@ -10,7 +10,7 @@
 # FUSE file systems, one experiment varies the file ordering and another the
 # user. A last build, under umask 077, which reprotest cannot set, must give
 # the same bytes; its packages are kept in build/packages/ of the checkout,
-# for lintian.
+# which .ci/run compares with those built in a folder whose path holds a space.
 #
 # usage: packaging/check-reproducible.sh [PRESET...]
 #   (default: package package-static package-windows)
