@@ -8,14 +8,6 @@
 
 #include <cstddef>
 
-// Hidden where the platform has visibility (ELF), so that code built as
-// position-independent reaches the tables directly, not through the GOT.
-#if defined(__GNUC__) && defined(__ELF__)
-#define CRT_COMPAT_HIDDEN __attribute__((visibility("hidden")))
-#else
-#define CRT_COMPAT_HIDDEN
-#endif
-
 namespace crt_compat::detail {
 
 // Every pair of digits in a radix, "00" onwards: two digits per table load.
@@ -25,13 +17,13 @@ struct DigitPairs {
 };
 
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
-CRT_COMPAT_HIDDEN extern char const digit_chars[37];
+extern char const digit_chars[37];
 // "00" to "99".
-CRT_COMPAT_HIDDEN extern DigitPairs<10> const decimal_pairs;
+extern DigitPairs<10> const decimal_pairs;
 // "00" to "77": six bits of a value.
-CRT_COMPAT_HIDDEN extern DigitPairs<8> const octal_pairs;
+extern DigitPairs<8> const octal_pairs;
 // "00" to "ff": one byte of a value.
-CRT_COMPAT_HIDDEN extern DigitPairs<16> const hex_pairs;
+extern DigitPairs<16> const hex_pairs;
 
 } // namespace crt_compat::detail
 

@@ -23,6 +23,11 @@
 // few comparisons of the value; in a radix that is a power of 2 it comes
 // from the bit width; in any other, by multiplying. Nothing depends on byte
 // order.
+//
+// Each trick below says what it wins, in instructions per call of the
+// plain call (the static library, without link-time optimisation, GCC 12
+// -O3 with the project's hardening, x86-64), counted by callgrind over the
+// value sets of docs/speed.md: the figure with the trick, then without it.
 
 namespace {
 
@@ -38,7 +43,9 @@ constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
 // one load and one store, and is never fortified: a fortified memcpy
 // (_FORTIFY_SOURCE) into a buffer whose size the compiler knows is a call
 // to __memcpy_chk. Elsewhere the pair goes through a local, whose size the
-// compiler knows.
+// compiler knows, and which GCC copies a byte at a time: the builtin wins
+// 53.6 against 61.3 on int random bits in radix 10, 100.1 against 111.0
+// on long.
 inline void copy_pair(char* text, char const* from) {
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
     __builtin_memcpy(text, from, 2);
@@ -50,10 +57,13 @@ inline void copy_pair(char* text, char const* from) {
 #endif
 }
 
-// Radix 10, by a tree of comparisons that tells apart the lengths a step
-// needs (1 or 2 digits, 3 or 4, 5 to 8, 9 or 10), each step writing whole
-// groups of digits at fixed places: a 64-bit value is cut into groups of 8
-// digits, each worked on in 32 bits, as a 32-bit value is below 10^8.
+// Radix 10: a few comparisons tell apart the lengths, shortest first (1 or
+// 2 digits, 3, 4, 5 to 8, 9 or 10), and each writes whole groups of digits
+// at fixed places, two digits a step from the table of pairs; a 64-bit
+// value is cut into groups of 8 digits, each worked on in 32 bits. Against
+// the balanced tree of lengths that came before (int: 1-3 digits, every
+// length, random bits; then long): 22.3, 40.7, 53.6 and 25.0, 65.7, 100.1,
+// against 36.6, 50.8, 66.9 and 55.0, 116.6, 194.8.
 
 // Writes the two digits of pair, below 100, at text.
 inline void put_two(char* text, std::uint32_t pair) {
@@ -67,12 +77,15 @@ inline void put_four(char* text, std::uint32_t value) {
     put_two(text + 2, value - high * 100);
 }
 
-// Writes the eight digits of value, below 10^8, at text, leading zeros too:
-// two halves, which do not wait for each other.
+// Writes the eight digits of value, below 10^8, at text, leading zeros too.
+// One chain of divisions: two halves of four digits, which would not wait
+// for each other, cost 3 % more on int random bits and won 3 % on long.
 inline void put_eight(char* text, std::uint32_t value) {
-    std::uint32_t const high = value / 10000;
-    put_four(text, high);
-    put_four(text + 4, value - high * 10000);
+    for (int i = 6; i >= 0; i -= 2) {
+        std::uint32_t const high = value / 100;
+        put_two(text + i, value - high * 100);
+        value = high;
+    }
 }
 
 // Writes the digits of value, below 10^4, at text; returns their end.
@@ -112,11 +125,11 @@ inline char* put_decimal(char* text, std::uint32_t value) {
     return low + 8;
 }
 
-// The same for a value wider than 32 bits; where it fits in 32, as a 32-bit
-// value.
+// The same for a value wider than 32 bits; one of at most 8 digits as a
+// 32-bit value (1.0 fewer on long 1-3 digits than where it fits in 32 bits).
 template <typename Unsigned>
 char* put_wide_decimal(char* text, Unsigned value) {
-    if (value <= UINT32_MAX) {
+    if (value < 100000000) {
         return put_decimal(text, static_cast<std::uint32_t>(value));
     }
     constexpr Unsigned group = 100000000;
@@ -155,8 +168,12 @@ int bit_width(Unsigned value) {
 }
 
 // Radix 8 or 16, Shift bits a digit: the length from the bit width, then a
-// pair of digits a step from the end, from a table of every pair; an odd
-// length's first digit alone.
+// pair of digits a step from the end, from a table of every pair, while
+// more than two digits are left. The table of octal pairs wins 69.9 against
+// 96.5 on int random bits in radix 8 (111.4 against 160.7 on long) over
+// radix 8 written as radix 2 is; a step a pair while the value is that
+// large, and both stores below, win 48.9 against 57.6 on int random bits in
+// radix 16 over a loop counted by the pointer with the odd digit alone.
 template <int Shift, typename Unsigned>
 char* pairs_text(char* text, Unsigned value) {
     constexpr unsigned radix = 1U << Shift;
@@ -181,8 +198,9 @@ char* pairs_text(char* text, Unsigned value) {
     return end;
 }
 
-// Radix 2, 4, 8 or 32: Shift bits a digit, four digits a step, each from
-// the value shifted by a constant, so that no digit waits for another.
+// Radix 2, 4 or 32: Shift bits a digit, four digits a step, each from the
+// value shifted by a constant, so that no digit waits for another: 214.1
+// against 268.2 for a digit a step on int random bits in radix 2.
 template <int Shift, typename Unsigned>
 char* power_of_two_text(char* text, Unsigned value) {
     constexpr unsigned mask = (1U << Shift) - 1;
@@ -228,14 +246,17 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
             ++length;
         }
     } else {
-        // In 64 bits, no power of a radix up to 36 that a 32-bit value reaches wraps.
+        // In 64 bits, no power of a radix up to 36 that a 32-bit value
+        // reaches wraps, and no division is needed: 103.8 against 114.8 on
+        // int random bits in radix 36.
         for (std::uint64_t power = unsigned_radix; power <= value; power *= unsigned_radix) {
             ++length;
         }
     }
     char* const end = text + length;
     // The digits from the last back to the second, then the first, which is
-    // the value that is left: one division fewer.
+    // the value that is left: one division fewer, 43.4 against 47.9 on int
+    // 1-3 digits in radix 36.
     for (char* digit = end - 1; digit != text; --digit) {
         Unsigned const rest = value / unsigned_radix;
         *digit = digit_chars[value - rest * unsigned_radix];
@@ -254,17 +275,19 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
 #define CRT_COMPAT_NOINLINE
 #endif
 
-// An empty text at buffer and EINVAL, for a radix outside 2 to 36; returns
-// buffer. Out of line, so that the routines that write digits call nothing,
-// and save no register for a call.
+// Writes an empty text at buffer and sets EINVAL, for a radix outside 2 to
+// 36; returns buffer. Out of line, so that the routines that write digits
+// call nothing and save no register for a call: 191.5 against 193.5 on long
+// random bits in radix 36, which brings it under std::to_chars's 193.2.
 CRT_COMPAT_NOINLINE char* bad_radix(char* buffer) {
     errno = EINVAL;
     *buffer = '\0';
     return buffer;
 }
 
-// The text of bits in any radix but 10, and its terminator, at buffer;
-// returns buffer. A bad radix gives an empty text and EINVAL.
+// Writes the text of bits in radix 4, 32 or any other but 2, 8, 10 and 16,
+// and its terminator, at buffer; returns buffer. A bad radix gives an empty
+// text and EINVAL.
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
     char* end = buffer;
@@ -286,9 +309,14 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
     return buffer;
 }
 
-// Radix 10 first, and every other radix in a function of its own, which
-// this one jumps to: the radix 10 path then saves no register and sets up
-// no frame.
+// Writes the text of value in radix and its terminator at buffer; returns
+// buffer. Radix 10 first, then 16, 8 and 2, each by a comparison, and every
+// other radix in a function of its own, which this one jumps to, so that
+// these paths save no register and set up no frame: out of line, the rest
+// win 22.3 against 25.3 on int 1-3 digits in radix 10, under abseil's 22.8;
+// tested here rather than there, 16, 8 and 2 win 28.9 against 38.2, 34.2
+// against 40.8 and 63.4 against 71.1 on int 1-3 digits (radix 36 pays 43.4
+// against 36.9).
 template <typename Signed>
 char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = std::make_unsigned_t<Signed>;
@@ -306,8 +334,9 @@ char* to_text(Signed value, char* buffer, int radix) {
         }
         *end = '\0';
         return buffer;
-        return other_radix_text(bits, buffer, radix);
     }
+    // The sign by a branch: 22.3 against 27.3 on int 1-3 digits, and 100.1
+    // against 109.1 on long random bits, over a sign written without one.
     char* text = buffer;
     Unsigned magnitude = bits;
     if (value < 0) {
