@@ -55,8 +55,9 @@ void add(char const* type) {
             std::string const name = std::string(type) + '/' + std::to_string(Radix) + '/' +
                                      set.name + '/' + contender.name;
             benchmark::RegisterBenchmark(name.c_str(), run<Signed, Index, Radix>, set.set);
-            checks().emplace_back([set, contender] {
-                return writes_reference_text(contender.name, contender.convert,
+            checks().emplace_back([set] {
+                constexpr Contender<Signed> checked = contenders<Signed>()[Index];
+                return writes_reference_text(checked.name, checked.convert,
                                              make_values<Signed>(set.set), Radix);
             });
         }
