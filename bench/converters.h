@@ -7,6 +7,8 @@
 #ifndef CONVERTERS_H
 #define CONVERTERS_H
 
+#include "crt_compat.h" // the stand-ins, from bench/CMakeLists.txt's crt_compat_plain
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,13 +19,6 @@
 
 template <typename Signed>
 using Converter = char* (*)(Signed value, char* buffer, int radix);
-
-// The stand-ins, from the copy of the library that bench/CMakeLists.txt
-// builds without link-time optimisation, under a namespace of its own.
-namespace crt_compat_plain {
-char* itoa(int value, char* buffer, int radix);
-char* ltoa(long value, char* buffer, int radix);
-} // namespace crt_compat_plain
 
 // The peers, in bench/peers/.
 namespace peers {
@@ -55,13 +50,13 @@ struct Contender {
 template <typename Signed>
 constexpr std::array<Contender<Signed>, 5> contenders() {
     if constexpr (std::is_same_v<Signed, int>) {
-        return {{{"stand-in", crt_compat_plain::itoa, true},
+        return {{{"stand-in", crt_compat::itoa, true},
                  {"to_chars", peers::to_chars_itoa, true},
                  {"fmt", peers::format_int_itoa, false},
                  {"abseil", peers::fast_int_to_buffer_itoa, false},
                  {"nothing", peers::nothing_itoa, true}}};
     } else {
-        return {{{"stand-in", crt_compat_plain::ltoa, true},
+        return {{{"stand-in", crt_compat::ltoa, true},
                  {"to_chars", peers::to_chars_ltoa, true},
                  {"fmt", peers::format_int_ltoa, false},
                  {"abseil", peers::fast_int_to_buffer_ltoa, false},

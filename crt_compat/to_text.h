@@ -1,4 +1,13 @@
+// The stand-ins' code, which itoa.cpp and ltoa.cpp each instantiate for
+// their own type, and the tables they share, which digit_tables.cpp holds:
+// each routine is an object of its own in the library, so that a static
+// program takes only the routines it calls.
+
+#ifndef CRT_COMPAT_TO_TEXT_H
+#define CRT_COMPAT_TO_TEXT_H
+
 #include "crt_compat.h"
+#include "digit_tables.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -18,22 +27,19 @@
 
 namespace {
 
-constexpr char digit_chars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+using crt_compat::detail::digit_chars;
 
-// Every pair of digits in a radix, "00" onwards: two digits per table load.
-template <std::size_t Radix>
-struct DigitPairs {
-    char text[2 * Radix * Radix]{};
-    constexpr DigitPairs() {
-        for (std::size_t i = 0; i < Radix * Radix; ++i) {
-            text[2 * i] = digit_chars[i / Radix];
-            text[2 * i + 1] = digit_chars[i % Radix];
-        }
-    }
-};
 // "00" to "99" in radix 10; "00" to "ff" in radix 16, one byte of the value.
-template <std::size_t Radix>
-constexpr DigitPairs<Radix> digit_pairs;
+template <unsigned Radix>
+struct digit_pairs;
+template <>
+struct digit_pairs<10> {
+    static constexpr char const* text = crt_compat::detail::decimal_pairs.text;
+};
+template <>
+struct digit_pairs<16> {
+    static constexpr char const* text = crt_compat::detail::hex_pairs.text;
+};
 
 template <typename Unsigned>
 constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
@@ -77,7 +83,7 @@ void put_pair(char* text, Unsigned& value) {
     Unsigned const high = value / pair_radix;
     auto const pair = 2 * static_cast<std::size_t>(value - high * pair_radix);
     char digits[2];
-    std::memcpy(digits, &digit_pairs<Radix>.text[pair], 2);
+    std::memcpy(digits, &digit_pairs<Radix>::text[pair], 2);
     text[0] = digits[0];
     text[1] = digits[1];
     value = high;
@@ -140,7 +146,7 @@ inline void put_digits(char* text, int length, Unsigned value) {
     // value is now below Radix * Radix: its pair "dd", or "0d" where one digit
     // is left. Both stores are made, so that no branch asks which: where one
     // digit is left, both write it to the first place.
-    char const* const first = &digit_pairs<Radix>.text[2 * static_cast<std::size_t>(value)];
+    char const* const first = &digit_pairs<Radix>::text[2 * static_cast<std::size_t>(value)];
     pairs_start[-1] = first[1];
     text[0] = first[2 - left];
 }
@@ -309,16 +315,4 @@ char* to_text(Signed value, char* buffer, int radix) {
 
 } // namespace
 
-char* crt_compat::itoa(int value, char* buffer, int radix) { return to_text(value, buffer, radix); }
-
-char* crt_compat::ltoa(long value, char* buffer, int radix) {
-    return to_text(value, buffer, radix);
-}
-
-#ifdef CRT_COMPAT_ITOA
-char* itoa(int value, char* buffer, int radix) { return crt_compat::itoa(value, buffer, radix); }
-#endif
-
-#ifdef CRT_COMPAT_LTOA
-char* ltoa(long value, char* buffer, int radix) { return crt_compat::ltoa(value, buffer, radix); }
 #endif
