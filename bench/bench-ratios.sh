@@ -168,14 +168,15 @@ awk -v builds="$builds" -v chart="$out/chart" '
             file = chart (nc == 4 ? "-radix10.dat" : "-radices.dat")
             split(cell, part, "/")
             if (nc == 4) printf "\"%s, %s\"", part[1], set_name(part[3]) >file
-            else printf "\"%s, radix %s, %s\"", part[1], part[2], set_name(part[3]) >file
+            else printf "\"%s %s, %s\"", part[1], part[2], set_name(part[3]) >file
             for (j = 1; j <= nc; j++) { split(chart_line[j], c, " "); printf " %s %s %s", c[2], c[3], c[4] >file }
             printf "\n" >file
         }
     }' "$out/counts.txt" "$out/medians.txt" >"$out/table.md"
 
+measured="$(date -u +%Y-%m-%d), $(LC_ALL=C lscpu | sed -n 's/^Model name:[[:space:]]*//p'), CPU $cpu, rounds: $rounds"
 echo
-echo "The stand-ins against their peers ($(date -u +%Y-%m-%d), $(LC_ALL=C lscpu | sed -n 's/^Model name:[[:space:]]*//p'), CPU $cpu, $rounds rounds):"
+echo "The stand-ins against their peers ($measured):"
 echo
 cat "$out/table.md"
 echo
@@ -189,7 +190,7 @@ fi
 gnuplot <<EOF
 set terminal pngcairo size 1400,1000 font "sans,11" noenhanced
 set output "$out/chart.png"
-set multiplot layout 2,1 title "ns per call, each converter called plainly: median of the three builds, bar from lowest to highest"
+set multiplot layout 2,1 title "ns per call, each converter called plainly: the bar the median of three builds that place the code differently, the line their lowest to highest\n($measured)"
 set style data histogram
 set style histogram errorbars gap 1 lw 1
 set style fill solid 0.8 border -1
@@ -198,12 +199,13 @@ set ylabel "ns per call"
 set key top left
 set xtics rotate by -30 noenhanced
 set yrange [0:*]
-set title "radix 10"
+set rmargin 10
+set title "radix 10 (type, values)"
 plot "$out/chart-radix10.dat" using 2:3:4:xtic(1) title "stand-in", \
      "" using 5:6:7 title "std::to_chars", \
      "" using 8:9:10 title "fmt::format_int", \
-     "" using 11:12:13 title "absl FastIntToBuffer"
-set title "radix 2, 8, 16 and 36"
+     "" using 11:12:13 title "abseil FastIntToBuffer"
+set title "radix 2, 8, 16 and 36 (type, radix, values)"
 plot "$out/chart-radices.dat" using 2:3:4:xtic(1) title "stand-in", \
      "" using 5:6:7 title "std::to_chars"
 unset multiplot
