@@ -10,7 +10,7 @@
 #   -falign-functions=64, and with the converters linked in reverse order),
 #   ROUNDS rounds of each in turn, pinned to one CPU, each round 3
 #   repetitions of every benchmark in random order; each build's figure is
-#   the median of all its repetitions.
+#   the fastest of all its repetitions.
 # Then prints the table: each converter's figures, and the stand-in's over
 # the best peer's, its range over the three builds for the times; and draws
 # the times as a chart with gnuplot, where gnuplot is installed.
@@ -55,7 +55,7 @@ for build in $builds; do
 done
 
 # Instructions, from the first build: placement moves no count. Each line of
-# counts.txt: TYPE/RADIX/SET/CONVERTER INSTRUCTIONS, for the whole loop.
+# counts.txt: TYPE/RADIX/SET/CONVERTER INSTRUCTIONS CALLS, for the whole loop.
 count=build/bench/bench/itoa_ltoa_count
 cells=$("$count" --list | sed 's|/[^/]*$||' | uniq)
 total=$(echo "$cells" | wc -l)
@@ -67,15 +67,20 @@ for cell in $cells; do
         # shellcheck disable=SC2046 # TYPE RADIX SET CONVERTER, as words
         if ! valgrind --tool=callgrind --callgrind-out-file=/dev/null \
             --toggle-collect='*counted_calls*' "$count" $(echo "$cell/$converter" | tr / ' ') \
-            >"$out/callgrind.log" 2>&1; then
+            >"$out/calls.txt" 2>"$out/callgrind.log"; then
             cat "$out/callgrind.log" >&2
             exit 1
         fi
         instructions=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/callgrind.log")
-        echo "$cell/$converter $instructions" >>"$out/counts.txt"
+        calls=$(cat "$out/calls.txt")
+        echo "$cell/$converter $instructions $calls" >>"$out/counts.txt"
         line="$line $converter $instructions"
     done
-    echo "instructions, cell $n of $total: $cell:$line ($(elapsed))"
+    # The empty converter comes last.
+    per_call=$(echo "$line" | awk -v calls="$calls" '{
+        for (i = 1; i < NF - 2; i += 2) printf "%s %s %.1f", (i > 1 ? "," : ""), $i, ($(i + 1) - $NF) / calls
+    }')
+    echo "instructions per call, cell $n of $total: $cell:$per_call ($(elapsed))"
     n=$((n + 1))
 done
 
@@ -87,7 +92,9 @@ round=1
 while [ "$round" -le "$rounds" ]; do
     for build in $builds; do
         csv="$out/times-$build.csv"
-        if ! taskset -c "$cpu" "build/$build/bench/itoa_ltoa_bench" --benchmark_repetitions=3 \
+        # As root, at the highest priority, so that other work on the machine
+        # leaves the CPU; elsewhere nice says it cannot and runs it as it is.
+        if ! taskset -c "$cpu" nice -n -20 "build/$build/bench/itoa_ltoa_bench" --benchmark_repetitions=3 \
             --benchmark_enable_random_interleaving=true --benchmark_min_time=0.02 \
             --benchmark_out="$csv" --benchmark_out_format=csv >/dev/null 2>"$out/run-$build.log"; then
             cat "$out/run-$build.log" >&2
@@ -103,14 +110,12 @@ while [ "$round" -le "$rounds" ]; do
     round=$((round + 1))
 done
 
-# Each build's median of each benchmark: BUILD NAME NANOSECONDS.
-sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '
-    function flush() {
-        if (n) printf "%s %.4f\n", key, (n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2)
-    }
-    $1 " " $2 != key { flush(); key = $1 " " $2; n = 0 }
-    { v[++n] = $3 }
-    END { flush() }' >"$out/medians.txt"
+# Each build's fastest repetition of each benchmark: BUILD NAME NANOSECONDS.
+# Other work on the machine only adds time, and comes in bursts: on
+# 2026-12-24 a third of the repetitions of some benchmarks ran up to 1.6
+# times slower, which moved a median from one cluster to the other, where
+# the three fastest lay within 3 % of each other in nine benchmarks of ten.
+sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '!seen[$1 " " $2]++' >"$out/fastest.txt"
 
 # The table, and the chart's data: for each converter of each cell, the
 # median of the builds' figures, its lowest and its highest.
@@ -128,6 +133,7 @@ awk -v builds="$builds" -v chart="$out/chart" '
     FILENAME ~ /counts.txt$/ {
         cell = $1; sub(/\/[^\/]*$/, "", cell); converter = $1; sub(/.*\//, "", converter)
         if (!(cell in seen)) { seen[cell] = 1; order[++cells] = cell }
+        calls[cell] = $3
         if (converter == "nothing") empty[cell] = $2
         else { names[cell] = names[cell] " " converter; count[cell, converter] = $2 }
         next
@@ -135,14 +141,13 @@ awk -v builds="$builds" -v chart="$out/chart" '
     { time[$1, $2] = $3 }
     END {
         nb = split(builds, build, " ")
-        print "| cell | instructions per call: stand-in / to_chars / {fmt} / abseil | stand-in / best peer | ns per call, median of the builds | stand-in / best peer, lowest to highest of the builds (median) |"
+        print "| cell | instructions per call: stand-in / to_chars / {fmt} / abseil | stand-in / best peer | ns per call, median of the builds, each its fastest repetition | stand-in / best peer, lowest to highest of the builds (median) |"
         print "| --- | --- | --- | --- | --- |"
         for (i = 1; i <= cells; i++) {
             cell = order[i]; nc = split(substr(names[cell], 2), conv, " ")
-            values = 4096
             instructions = ""; best = -1; ns = ""
             for (j = 1; j <= nc; j++) {
-                per_call = (count[cell, conv[j]] - empty[cell]) / values
+                per_call = (count[cell, conv[j]] - empty[cell]) / calls[cell]
                 ipc[j] = per_call
                 instructions = instructions (j > 1 ? " / " : "") sprintf("%.1f", per_call)
                 if (j > 1 && (best < 0 || per_call < best)) best = per_call
@@ -172,7 +177,7 @@ awk -v builds="$builds" -v chart="$out/chart" '
             for (j = 1; j <= nc; j++) { split(chart_line[j], c, " "); printf " %s %s %s", c[2], c[3], c[4] >file }
             printf "\n" >file
         }
-    }' "$out/counts.txt" "$out/medians.txt" >"$out/table.md"
+    }' "$out/counts.txt" "$out/fastest.txt" >"$out/table.md"
 
 measured="$(date -u +%Y-%m-%d), $(LC_ALL=C lscpu | sed -n 's/^Model name:[[:space:]]*//p'), CPU $cpu, rounds: $rounds"
 echo

@@ -1,9 +1,10 @@
 // Calls one converter of the benchmark on one set of values, once each, from
 // counted_calls(), whose instructions callgrind counts alone
-// (--toggle-collect); bench/bench-ratios.sh subtracts the same loop calling
-// the empty converter. Checks the converter's text against the reference
-// first. With --list, names every cell it can count, one a line:
-// TYPE/RADIX/SET/CONVERTER, as the benchmark names them.
+// (--toggle-collect), and prints the number of calls; bench/bench-ratios.sh
+// subtracts the same loop calling the empty converter. Checks the
+// converter's text against the reference first. With --list, names every
+// cell it can count, one a line: TYPE/RADIX/SET/CONVERTER, as the benchmark
+// names them.
 //
 // usage: itoa_ltoa_count --list | TYPE RADIX SET CONVERTER
 
@@ -60,6 +61,7 @@ int count(int radix, char const* set_name, char const* converter) {
                 return 1;
             }
             counted_calls(contender.convert, values, radix);
+            std::printf("%zu\n", values.size());
             return 0;
         }
     }
