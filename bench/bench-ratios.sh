@@ -111,11 +111,22 @@ while [ "$round" -le "$rounds" ]; do
 done
 
 # Each build's fastest repetition of each benchmark: BUILD NAME NANOSECONDS.
-# Other work on the machine only adds time, and comes in bursts: on
-# 2026-12-24 a third of the repetitions of some benchmarks ran up to 1.6
-# times slower, which moved a median from one cluster to the other, where
-# the three fastest lay within 3 % of each other in nine benchmarks of ten.
+# Other work on the machine only adds time, and comes in bursts that make
+# some repetitions far slower, which can move a median from one cluster to
+# the other; the spread printed after the table shows how well the fastest
+# repetitions agree.
 sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '!seen[$1 " " $2]++' >"$out/fastest.txt"
+spread=$(sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '
+    $1 " " $2 != key { key = $1 " " $2; n = 0 }
+    { if (++n == 1) fastest = $3; if ($3 > 1.2 * fastest) slow[key]++; if (n == 3) print $3 / fastest, key }
+    END { for (k in slow) if (slow[k] > most) most = slow[k]; print "slow", most }' |
+    sort -g | awk -v reps=$((3 * rounds)) '
+    $1 == "slow" { slow = $2; next }
+    { third[++n] = $1 }
+    END {
+        printf "the third fastest of a benchmark'"'"'s %d repetitions in a build over its fastest: median %.3f, ", reps, third[int((n + 1) / 2)]
+        printf "9 in 10 under %.3f, at most %.3f; at most %d repetitions of a benchmark more than 1.2 times its fastest\n", third[int(n * 0.9 + 0.5)], third[n], slow
+    }')
 
 # The table, and the chart's data: for each converter of each cell, the
 # median of the builds' figures, its lowest and its highest.
@@ -186,10 +197,11 @@ echo
 cat "$out/table.md"
 echo
 echo "In radix 2, 8, 16 and 36 the peer is to_chars alone: stand-in / to_chars."
+echo "Spread: $spread."
 
 if ! command -v gnuplot >/dev/null; then
     echo
-    echo "bench-ratios.sh: no chart: gnuplot is not installed (Debian: apt-get install gnuplot-nox)"
+    echo "bench-ratios.sh: no chart: gnuplot is not installed (Debian: apt-get install gnuplot-nox) ($(elapsed))"
     exit 0
 fi
 gnuplot <<EOF
