@@ -72,20 +72,30 @@ int text_length(Unsigned value) {
     }
 }
 
+// Copies the two chars at from to text. GCC's and clang's builtin makes it
+// one load and one store, and is never fortified: a fortified memcpy
+// (_FORTIFY_SOURCE) into a buffer whose size the compiler knows is a call
+// to __memcpy_chk. Elsewhere the pair goes through a local, whose size the
+// compiler knows.
+inline void copy_pair(char* text, char const* from) {
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    __builtin_memcpy(text, from, 2);
+#else
+    char digits[2];
+    std::memcpy(digits, from, 2);
+    text[0] = digits[0];
+    text[1] = digits[1];
+#endif
+}
+
 // The pair of digits of value's lowest two at text, in Radix; value keeps
-// the rest. The pair is copied through a local, whose size the compiler
-// knows: a fortified memcpy straight to the text is a call wherever the
-// text's buffer has a size the compiler knows. Either way it is one load
-// and one store.
+// the rest.
 template <unsigned Radix, typename Unsigned>
 void put_pair(char* text, Unsigned& value) {
     constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
     Unsigned const high = value / pair_radix;
     auto const pair = 2 * static_cast<std::size_t>(value - high * pair_radix);
-    char digits[2];
-    std::memcpy(digits, &digit_pairs<Radix>::text[pair], 2);
-    text[0] = digits[0];
-    text[1] = digits[1];
+    copy_pair(text, &digit_pairs<Radix>::text[pair]);
     value = high;
 }
 
@@ -151,32 +161,89 @@ inline void put_digits(char* text, int length, Unsigned value) {
     text[0] = first[2 - left];
 }
 
-// The length decimal digits of value at text, where value has that many, and
-// at most MaxLength. A 64-bit value's last eight digits are split off while
-// more than nine are left, and worked on in 32 bits, as the rest is once it
-// fits: 32-bit divisions are the cheaper, and the two parts' divisions
-// overlap rather than queue.
-template <int MaxLength, typename Unsigned>
-void put_decimal(char* text, int length, Unsigned value) {
-    if constexpr (!wider_than_32_bits<Unsigned>) {
-        put_digits<10, MaxLength>(text, length, value);
-    } else if constexpr (MaxLength <= 9) {
-        put_digits<10, MaxLength>(text, length, static_cast<std::uint32_t>(value));
-    } else {
-        if (length <= 9) {
-            put_decimal<9>(text, length, value);
-            return;
+// Radix 10, by a tree of comparisons that tells apart the lengths a step
+// needs (1 or 2 digits, 3 or 4, 5 to 8, 9 or 10), each step writing whole
+// groups of digits at fixed places: a 64-bit value is cut into groups of 8
+// digits, each worked on in 32 bits, as a 32-bit value is below 10^8.
+
+// Writes the two digits of pair, below 100, at text.
+inline void put_two(char* text, std::uint32_t pair) {
+    copy_pair(text, &crt_compat::detail::decimal_pairs.text[2 * std::size_t{pair}]);
+}
+
+// Writes the four digits of value, below 10^4, at text, leading zeros too.
+inline void put_four(char* text, std::uint32_t value) {
+    std::uint32_t const high = value / 100;
+    put_two(text, high);
+    put_two(text + 2, value - high * 100);
+}
+
+// Writes the eight digits of value, below 10^8, at text, leading zeros too:
+// two halves, which do not wait for each other.
+inline void put_eight(char* text, std::uint32_t value) {
+    std::uint32_t const high = value / 10000;
+    put_four(text, high);
+    put_four(text + 4, value - high * 10000);
+}
+
+// Writes the digits of value, below 10^4, at text; returns their end.
+inline char* put_below_10000(char* text, std::uint32_t value) {
+    if (value < 100) {
+        if (value < 10) {
+            text[0] = static_cast<char>('0' + value);
+            return text + 1;
         }
-        constexpr auto split = power_of<10, Unsigned>(8);
-        Unsigned const high = value / split;
-        auto low = static_cast<std::uint32_t>(value - high * split);
-        char* const low_start = text + length - 8;
-        put_pair<10>(low_start + 6, low);
-        put_pair<10>(low_start + 4, low);
-        put_pair<10>(low_start + 2, low);
-        put_pair<10>(low_start, low);
-        put_decimal<MaxLength - 8>(text, length - 8, high);
+        put_two(text, value);
+        return text + 2;
     }
+    if (value < 1000) {
+        std::uint32_t const high = value / 100;
+        text[0] = static_cast<char>('0' + high);
+        put_two(text + 1, value - high * 100);
+        return text + 3;
+    }
+    put_four(text, value);
+    return text + 4;
+}
+
+// Writes the decimal digits of value at text; returns their end.
+inline char* put_decimal(char* text, std::uint32_t value) {
+    if (value < 10000) {
+        return put_below_10000(text, value);
+    }
+    if (value < 100000000) {
+        std::uint32_t const high = value / 10000;
+        char* const low = put_below_10000(text, high);
+        put_four(low, value - high * 10000);
+        return low + 4;
+    }
+    std::uint32_t const high = value / 100000000;
+    char* const low = put_below_10000(text, high);
+    put_eight(low, value - high * 100000000);
+    return low + 8;
+}
+
+// The same for a value wider than 32 bits; where it fits in 32, as a 32-bit
+// value.
+template <typename Unsigned>
+char* put_wide_decimal(char* text, Unsigned value) {
+    if (value <= UINT32_MAX) {
+        return put_decimal(text, static_cast<std::uint32_t>(value));
+    }
+    constexpr Unsigned group = 100000000;
+    Unsigned const high = value / group;
+    auto const low = static_cast<std::uint32_t>(value - high * group);
+    char* middle = text;
+    if (high < group) {
+        middle = put_decimal(text, static_cast<std::uint32_t>(high));
+    } else {
+        Unsigned const top = high / group;
+        middle = put_below_10000(text, static_cast<std::uint32_t>(top));
+        put_eight(middle, static_cast<std::uint32_t>(high - top * group));
+        middle += 8;
+    }
+    put_eight(middle, low);
+    return middle + 8;
 }
 
 // The text of value in radix 10 or 16, from its first digit, where it has at
@@ -184,11 +251,7 @@ void put_decimal(char* text, int length, Unsigned value) {
 template <unsigned Radix, int MaxLength, typename Unsigned>
 char* pairs_text(char* text, Unsigned value) {
     int const length = text_length<Radix, 1, MaxLength>(value);
-    if constexpr (Radix == 10) {
-        put_decimal<MaxLength>(text, length, value);
-    } else {
-        put_digits<Radix, MaxLength>(text, length, value);
-    }
+    put_digits<Radix, MaxLength>(text, length, value);
     return text + length;
 }
 
@@ -266,48 +329,69 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
     return end;
 }
 
+// Kept out of line: see to_text.
+#if defined(__GNUC__)
+#define CRT_COMPAT_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define CRT_COMPAT_NOINLINE __declspec(noinline)
+#else
+#define CRT_COMPAT_NOINLINE
+#endif
+
+// The text of bits in any radix but 10, and its terminator, at buffer;
+// returns buffer. A bad radix gives an empty text and EINVAL.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
+    char* end = buffer;
+    switch (radix) {
+    case 16:
+        end = pairs_text<16, bits_of<Unsigned> / 4>(buffer, bits);
+        break;
+    case 2:
+        end = power_of_two_text<1>(buffer, bits);
+        break;
+    case 4:
+        end = power_of_two_text<2>(buffer, bits);
+        break;
+    case 8:
+        end = power_of_two_text<3>(buffer, bits);
+        break;
+    case 32:
+        end = power_of_two_text<5>(buffer, bits);
+        break;
+    default:
+        if (radix < 2 || radix > 36) {
+            errno = EINVAL;
+        } else {
+            end = any_radix_text(buffer, bits, radix);
+        }
+        break;
+    }
+    *end = '\0';
+    return buffer;
+}
+
+// Radix 10 first, and every other radix in a function of its own, which
+// this one jumps to: the radix 10 path then saves no register and sets up
+// no frame.
 template <typename Signed>
 char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = std::make_unsigned_t<Signed>;
     auto const bits = static_cast<Unsigned>(value);
-    char* end = buffer;
-    // Radix 10 and 16 first, each by a comparison of its own: nearly every
-    // call asks for one of them, and a jump through a table would cost them
-    // more.
-    if (radix == 10) {
-        // The sign goes in the first place whatever it is, and a digit
-        // replaces it where the value is not negative: no branch on the sign.
-        constexpr int sign_bit = std::numeric_limits<Unsigned>::digits - 1;
-        auto const negative = static_cast<Unsigned>(bits >> sign_bit);
-        auto const mask = static_cast<Unsigned>(0U - negative);
-        auto const magnitude = static_cast<Unsigned>((bits ^ mask) - mask);
-        *buffer = '-';
-        end =
-            pairs_text<10, std::numeric_limits<Signed>::digits10 + 1>(buffer + negative, magnitude);
-    } else if (radix == 16) {
-        end = pairs_text<16, bits_of<Unsigned> / 4>(buffer, bits);
+    if (radix != 10) {
+        return other_radix_text(bits, buffer, radix);
+    }
+    char* text = buffer;
+    Unsigned magnitude = bits;
+    if (value < 0) {
+        *text++ = '-';
+        magnitude = static_cast<Unsigned>(0U - magnitude);
+    }
+    char* end = nullptr;
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        end = put_wide_decimal(text, magnitude);
     } else {
-        switch (radix) {
-        case 2:
-            end = power_of_two_text<1>(buffer, bits);
-            break;
-        case 4:
-            end = power_of_two_text<2>(buffer, bits);
-            break;
-        case 8:
-            end = power_of_two_text<3>(buffer, bits);
-            break;
-        case 32:
-            end = power_of_two_text<5>(buffer, bits);
-            break;
-        default:
-            if (radix < 2 || radix > 36) {
-                errno = EINVAL;
-            } else {
-                end = any_radix_text(buffer, bits, radix);
-            }
-            break;
-        }
+        end = put_decimal(text, static_cast<std::uint32_t>(magnitude));
     }
     *end = '\0';
     return buffer;
