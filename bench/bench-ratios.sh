@@ -15,7 +15,8 @@
 # the best peer's, its range over the three builds for the times; and draws
 # the times as a chart with gnuplot, where gnuplot is installed.
 #
-# usage: bench/bench-ratios.sh [ROUNDS]   (default 5)
+# usage: bench/bench-ratios.sh [ROUNDS]   (default 5; 0 counts instructions
+#        alone, in the first build, in about half a minute)
 #   CPU=N  the CPU to time on (default: the first this shell may run on)
 #   OUT=DIR  where the figures, the table and the chart go
 #            (default build/bench-results)
@@ -38,6 +39,10 @@ elapsed() { echo "$(($(date +%s) - start)) s"; }
 
 # The builds: name, then the configure arguments beyond the bench preset's.
 builds="bench bench-align64 bench-reversed"
+if [ "$rounds" -eq 0 ]; then
+    builds=bench
+fi
+nbuilds=$(echo "$builds" | wc -w)
 configure_arguments() {
     case $1 in
     bench) ;;
@@ -47,7 +52,7 @@ configure_arguments() {
 }
 n=1
 for build in $builds; do
-    echo "build $n of 3: $build ($(elapsed))"
+    echo "build $n of $nbuilds: $build ($(elapsed))"
     # shellcheck disable=SC2046 # the arguments are words
     cmake --preset bench $(configure_arguments "$build") >"$out/configure-$build.log"
     cmake --build "build/$build" --target itoa_ltoa_bench itoa_ltoa_count >"$out/build-$build.log"
@@ -116,7 +121,8 @@ done
 # the other; the spread printed after the table shows how well the fastest
 # repetitions agree.
 sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '!seen[$1 " " $2]++' >"$out/fastest.txt"
-spread=$(sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '
+spread="not timed"
+[ "$rounds" -eq 0 ] || spread=$(sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '
     $1 " " $2 != key { key = $1 " " $2; n = 0 }
     { if (++n == 1) fastest = $3; if ($3 > 1.2 * fastest) slow[key]++; if (n == 3) print $3 / fastest, key }
     END { for (k in slow) if (slow[k] > most) most = slow[k]; print "slow", most }' |
@@ -130,7 +136,7 @@ spread=$(sort -k1,1 -k2,2 -k3,3g "$out/times.txt" | awk '
 
 # The table, and the chart's data: for each converter of each cell, the
 # median of the builds' figures, its lowest and its highest.
-awk -v builds="$builds" -v chart="$out/chart" '
+awk -v builds="$builds" -v timed="$rounds" -v chart="$out/chart" '
     function label(cell,    part, set) {
         split(cell, part, "/")
         return "`" part[1] "`, radix " part[2] ", " set_name(part[3])
@@ -175,10 +181,14 @@ awk -v builds="$builds" -v chart="$out/chart" '
                     x = time[build[b], cell "/" conv[j]]
                     if (peer < 0 || x < peer) peer = x
                 }
-                r[b] = time[build[b], cell "/" conv[1]] / peer
+                r[b] = timed ? time[build[b], cell "/" conv[1]] / peer : 0
             }
             lo = r[1]; hi = r[1]
             for (b = 2; b <= nb; b++) { if (r[b] < lo) lo = r[b]; if (r[b] > hi) hi = r[b] }
+            if (!timed) {
+                printf "| %s | %s | %.2f | not timed | not timed |\n", label(cell), instructions, ipc[1] / best
+                continue
+            }
             printf "| %s | %s | %.2f | %s | %.2f to %.2f (%.2f) |\n", label(cell), instructions,
                 ipc[1] / best, ns, lo, hi, median3(r[1], r[2], r[3])
             file = chart (nc == 4 ? "-radix10.dat" : "-radices.dat")
@@ -199,6 +209,11 @@ echo
 echo "In radix 2, 8, 16 and 36 the peer is to_chars alone: stand-in / to_chars."
 echo "Spread: $spread."
 
+if [ "$rounds" -eq 0 ]; then
+    echo
+    echo "bench-ratios.sh: no chart: nothing timed ($(elapsed))"
+    exit 0
+fi
 if ! command -v gnuplot >/dev/null; then
     echo
     echo "bench-ratios.sh: no chart: gnuplot is not installed (Debian: apt-get install gnuplot-nox) ($(elapsed))"
