@@ -28,6 +28,7 @@ constexpr crt_compat::detail::DigitPairs<Radix> make_pairs() {
 namespace crt_compat::detail {
 
 extern constexpr DigitPairs<10> decimal_pairs = make_pairs<10>();
+extern constexpr DigitPairs<8> octal_pairs = make_pairs<8>();
 extern constexpr DigitPairs<16> hex_pairs = make_pairs<16>();
 
 } // namespace crt_compat::detail

@@ -28,6 +28,8 @@ struct DigitPairs {
 CRT_COMPAT_HIDDEN extern char const digit_chars[37];
 // "00" to "99".
 CRT_COMPAT_HIDDEN extern DigitPairs<10> const decimal_pairs;
+// "00" to "77": six bits of a value.
+CRT_COMPAT_HIDDEN extern DigitPairs<8> const octal_pairs;
 // "00" to "ff": one byte of a value.
 CRT_COMPAT_HIDDEN extern DigitPairs<16> const hex_pairs;
 

@@ -19,58 +19,20 @@
 // The stand-ins write their digits themselves, from the C library alone: a
 // program that links them needs no C++ runtime. The text's length comes
 // first, so the text is written once, at its own length: no pointer is
-// formed past its terminator. In radix 10 and 16 the length is found by a
-// balanced tree of comparisons of the value, at most five deep, whose every
-// leaf enters one run of digit code, shared by all lengths, at its own
-// place; in the other radices the length comes from the bit width, or by
-// multiplying. Nothing depends on byte order.
+// formed past its terminator. In radix 10 the length is told apart by a
+// few comparisons of the value; in a radix that is a power of 2 it comes
+// from the bit width; in any other, by multiplying. Nothing depends on byte
+// order.
 
 namespace {
 
 using crt_compat::detail::digit_chars;
-
-// "00" to "99" in radix 10; "00" to "ff" in radix 16, one byte of the value.
-template <unsigned Radix>
-struct digit_pairs;
-template <>
-struct digit_pairs<10> {
-    static constexpr char const* text = crt_compat::detail::decimal_pairs.text;
-};
-template <>
-struct digit_pairs<16> {
-    static constexpr char const* text = crt_compat::detail::hex_pairs.text;
-};
 
 template <typename Unsigned>
 constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
 
 template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
-
-template <unsigned Radix, typename Unsigned>
-constexpr Unsigned power_of(int exponent) {
-    Unsigned power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power = static_cast<Unsigned>(power * Radix);
-    }
-    return power;
-}
-
-// The number of digits of value in Radix, which has Low to High digits,
-// by halving the range: each leaf returns a constant, which the code after
-// it is then specialised on.
-template <unsigned Radix, int Low, int High, typename Unsigned>
-int text_length(Unsigned value) {
-    if constexpr (Low == High) {
-        return Low;
-    } else {
-        constexpr int middle = (Low + High + 1) / 2;
-        if (value >= power_of<Radix, Unsigned>(middle - 1)) {
-            return text_length<Radix, middle, High>(value);
-        }
-        return text_length<Radix, Low, middle - 1>(value);
-    }
-}
 
 // Copies the two chars at from to text. GCC's and clang's builtin makes it
 // one load and one store, and is never fortified: a fortified memcpy
@@ -86,79 +48,6 @@ inline void copy_pair(char* text, char const* from) {
     text[0] = digits[0];
     text[1] = digits[1];
 #endif
-}
-
-// The pair of digits of value's lowest two at text, in Radix; value keeps
-// the rest.
-template <unsigned Radix, typename Unsigned>
-void put_pair(char* text, Unsigned& value) {
-    constexpr auto pair_radix = static_cast<Unsigned>(Radix * Radix);
-    Unsigned const high = value / pair_radix;
-    auto const pair = 2 * static_cast<std::size_t>(value - high * pair_radix);
-    copy_pair(text, &digit_pairs<Radix>::text[pair]);
-    value = high;
-}
-
-// The Pair-th pair of a text of at most MaxPairs whole pairs after its
-// first one or two digits; nothing where no text has that many.
-template <int Pair, int MaxPairs, unsigned Radix, typename Unsigned>
-void put_pair_at(char* pairs, Unsigned& value) {
-    if constexpr (Pair <= MaxPairs) {
-        constexpr std::ptrdiff_t offset = std::ptrdiff_t{2} * (Pair - 1);
-        put_pair<Radix>(pairs + offset, value);
-    }
-}
-
-// The length digits of value at text, where value has that many, and at
-// most MaxLength. The text is one or two digits, then whole pairs: the pairs
-// from the last back, each entering the case below its own, then the first
-// digits. Inlined after text_length, GCC sends each of its leaves straight
-// to its case: the switch costs no jump through a table, which a mix of
-// lengths mispredicts where a tree of comparisons is predicted.
-template <unsigned Radix, int MaxLength, typename Unsigned>
-inline void put_digits(char* text, int length, Unsigned value) {
-    constexpr int max_pairs = (MaxLength - 1) / 2;
-    static_assert(max_pairs <= 9, "more pairs than the switch has cases");
-    int const pairs = (length - 1) / 2;
-    int const left = length - 2 * pairs;
-    char* const pairs_start = text + left;
-    switch (pairs) {
-    case 9:
-        put_pair_at<9, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 8:
-        put_pair_at<8, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 7:
-        put_pair_at<7, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 6:
-        put_pair_at<6, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 5:
-        put_pair_at<5, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 4:
-        put_pair_at<4, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 3:
-        put_pair_at<3, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 2:
-        put_pair_at<2, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    case 1:
-        put_pair_at<1, max_pairs, Radix>(pairs_start, value);
-        [[fallthrough]];
-    default:
-        break;
-    }
-    // value is now below Radix * Radix: its pair "dd", or "0d" where one digit
-    // is left. Both stores are made, so that no branch asks which: where one
-    // digit is left, both write it to the first place.
-    char const* const first = &digit_pairs<Radix>::text[2 * static_cast<std::size_t>(value)];
-    pairs_start[-1] = first[1];
-    text[0] = first[2 - left];
 }
 
 // Radix 10, by a tree of comparisons that tells apart the lengths a step
@@ -246,15 +135,6 @@ char* put_wide_decimal(char* text, Unsigned value) {
     return middle + 8;
 }
 
-// The text of value in radix 10 or 16, from its first digit, where it has at
-// most MaxLength digits; returns its end.
-template <unsigned Radix, int MaxLength, typename Unsigned>
-char* pairs_text(char* text, Unsigned value) {
-    int const length = text_length<Radix, 1, MaxLength>(value);
-    put_digits<Radix, MaxLength>(text, length, value);
-    return text + length;
-}
-
 // The number of bits up to the highest one set, of a value that is not 0
 // (C++20's std::bit_width). CRT_COMPAT_PORTABLE builds the code that
 // compilers other than GCC and clang get, so that it is tested too.
@@ -272,6 +152,33 @@ int bit_width(Unsigned value) {
     }
     return width + static_cast<int>(value);
 #endif
+}
+
+// Radix 8 or 16, Shift bits a digit: the length from the bit width, then a
+// pair of digits a step from the end, from a table of every pair; an odd
+// length's first digit alone.
+template <int Shift, typename Unsigned>
+char* pairs_text(char* text, Unsigned value) {
+    constexpr unsigned radix = 1U << Shift;
+    char const* const pairs =
+        Shift == 4 ? crt_compat::detail::hex_pairs.text : crt_compat::detail::octal_pairs.text;
+    // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
+    // which is undefined for it.
+    int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
+    char* const end = text + length;
+    char* digit = end;
+    while (value >= radix * radix) {
+        digit -= 2;
+        copy_pair(digit, &pairs[2 * static_cast<std::size_t>(value % (radix * radix))]);
+        value >>= 2 * Shift;
+    }
+    // One or two digits are left: the pair of the value that is left, "0d"
+    // where it is one digit. Both stores are made, so that no branch asks
+    // which: where one digit is left, both write it to the first place.
+    char const* const first = &pairs[2 * static_cast<std::size_t>(value)];
+    digit[-1] = first[1];
+    text[0] = first[2 - (digit - text)];
+    return end;
 }
 
 // Radix 2, 4, 8 or 32: Shift bits a digit, four digits a step, each from
@@ -313,19 +220,28 @@ char* power_of_two_text(char* text, Unsigned value) {
 template <typename Unsigned>
 char* any_radix_text(char* text, Unsigned value, int radix) {
     auto const unsigned_radix = static_cast<Unsigned>(radix);
-    Unsigned const last_power = value / unsigned_radix;
     std::ptrdiff_t length = 1;
-    // Each power stays at most last_power before it grows, so it never wraps.
-    for (Unsigned power = 1; power <= last_power; power *= unsigned_radix) {
-        ++length;
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        // Each power stays at most last_power before it grows, so it never wraps.
+        Unsigned const last_power = value / unsigned_radix;
+        for (Unsigned power = 1; power <= last_power; power *= unsigned_radix) {
+            ++length;
+        }
+    } else {
+        // In 64 bits, no power of a radix up to 36 that a 32-bit value reaches wraps.
+        for (std::uint64_t power = unsigned_radix; power <= value; power *= unsigned_radix) {
+            ++length;
+        }
     }
     char* const end = text + length;
-    char* digit = end;
-    do {
+    // The digits from the last back to the second, then the first, which is
+    // the value that is left: one division fewer.
+    for (char* digit = end - 1; digit != text; --digit) {
         Unsigned const rest = value / unsigned_radix;
-        *--digit = digit_chars[value - rest * unsigned_radix];
+        *digit = digit_chars[value - rest * unsigned_radix];
         value = rest;
-    } while (digit != text);
+    }
+    *text = digit_chars[value];
     return end;
 }
 
@@ -338,33 +254,32 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
 #define CRT_COMPAT_NOINLINE
 #endif
 
+// An empty text at buffer and EINVAL, for a radix outside 2 to 36; returns
+// buffer. Out of line, so that the routines that write digits call nothing,
+// and save no register for a call.
+CRT_COMPAT_NOINLINE char* bad_radix(char* buffer) {
+    errno = EINVAL;
+    *buffer = '\0';
+    return buffer;
+}
+
 // The text of bits in any radix but 10, and its terminator, at buffer;
 // returns buffer. A bad radix gives an empty text and EINVAL.
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
     char* end = buffer;
     switch (radix) {
-    case 16:
-        end = pairs_text<16, bits_of<Unsigned> / 4>(buffer, bits);
-        break;
-    case 2:
-        end = power_of_two_text<1>(buffer, bits);
-        break;
     case 4:
         end = power_of_two_text<2>(buffer, bits);
-        break;
-    case 8:
-        end = power_of_two_text<3>(buffer, bits);
         break;
     case 32:
         end = power_of_two_text<5>(buffer, bits);
         break;
     default:
         if (radix < 2 || radix > 36) {
-            errno = EINVAL;
-        } else {
-            end = any_radix_text(buffer, bits, radix);
+            return bad_radix(buffer);
         }
+        end = any_radix_text(buffer, bits, radix);
         break;
     }
     *end = '\0';
@@ -379,6 +294,18 @@ char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = std::make_unsigned_t<Signed>;
     auto const bits = static_cast<Unsigned>(value);
     if (radix != 10) {
+        char* end = nullptr;
+        if (radix == 16) {
+            end = pairs_text<4>(buffer, bits);
+        } else if (radix == 8) {
+            end = pairs_text<3>(buffer, bits);
+        } else if (radix == 2) {
+            end = power_of_two_text<1>(buffer, bits);
+        } else {
+            return other_radix_text(bits, buffer, radix);
+        }
+        *end = '\0';
+        return buffer;
         return other_radix_text(bits, buffer, radix);
     }
     char* text = buffer;
