@@ -12,6 +12,7 @@
 #include <stdlib.h> // itoa and ltoa are not standard C: only <stdlib.h> may declare them
 #include <string.h>
 
+#include "canary.h"
 #include "crt_compat.h"
 
 #include <climits>
@@ -21,7 +22,6 @@ namespace {
 
 // Room for any 32-bit text in radix 2, and a margin that must stay untouched.
 constexpr int buffer_size = 48;
-constexpr char untouched = '#';
 constexpr int shown_differences = 10;
 
 using Conversion = char* (*)(long value, char* buffer, int radix);
@@ -38,15 +38,11 @@ void compare(Routine const& routine, long value) {
     for (int radix = 2; radix <= 36; ++radix) {
         char expected[buffer_size];
         char actual[buffer_size];
-        memset(expected, untouched, sizeof expected);
-        memset(actual, untouched, sizeof actual);
+        fill_canary(expected);
+        fill_canary(actual);
         routine.runtime(value, expected, radix);
         char const* const returned = routine.stand_in(value, actual, radix);
-        size_t const length = strlen(actual);
-        bool past_text_untouched = true;
-        for (size_t i = length + 1; i < sizeof actual; ++i) {
-            past_text_untouched = past_text_untouched && actual[i] == untouched;
-        }
+        bool const past_text_untouched = canary_intact_past(actual, strlen(actual));
         if (returned == actual && strcmp(expected, actual) == 0 && past_text_untouched) {
             continue;
         }

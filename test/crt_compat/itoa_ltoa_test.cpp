@@ -16,6 +16,7 @@
 #if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
 #include "crt_compat.h"
 #endif
+#include "canary.h"
 #include "reference_text.h"
 
 namespace {
@@ -105,7 +106,6 @@ constexpr Conversion conversions[] = {
 
 // Room for any text of a 64-bit long in radix 2, and a margin that must stay untouched.
 constexpr std::size_t buffer_size = 100;
-constexpr char untouched = '#';
 
 char* convert(Routine routine, long value, char* buffer, int radix) {
     return routine == Routine::itoa ? itoa(static_cast<int>(value), buffer, radix)
@@ -118,15 +118,15 @@ class ItoaLtoa : public testing::TestWithParam<Conversion> {};
 TEST_P(ItoaLtoa, Text) {
     Conversion const& c = GetParam();
     char buffer[buffer_size];
-    std::memset(buffer, untouched, sizeof buffer);
+    fill_canary(buffer);
 
     EXPECT_EQ(convert(c.routine, c.value, buffer, c.radix), buffer);
 
     std::size_t const length = std::strlen(c.text);
     ASSERT_EQ(std::string(buffer, length), c.text);
     EXPECT_EQ(buffer[length], '\0');
-    EXPECT_EQ(std::string(buffer + length + 1, sizeof buffer - length - 1),
-              std::string(sizeof buffer - length - 1, untouched));
+    EXPECT_TRUE(canary_intact_past(buffer, length))
+        << "past the terminator: " << std::string(buffer + length + 1, sizeof buffer - length - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ItoaLtoa, testing::ValuesIn(conversions));
@@ -165,6 +165,22 @@ TEST(Sweep, EveryLengthInEveryRadix) {
     }
 }
 
+// A conversion that succeeds leaves errno as it was, as the Windows
+// runtime's own _itoa and _ltoa do: only a bad radix sets it (BadRadix).
+TEST(Errno, LeftAsItWasInEveryRadix) {
+    for (int radix = 2; radix <= 36; ++radix) {
+        for (int const value : {0, -12345, INT_MAX}) {
+            SCOPED_TRACE(testing::Message() << "value " << value << ", radix " << radix);
+            char text[buffer_size];
+            errno = ERANGE;
+            ltoa(value, text, radix);
+            EXPECT_EQ(errno, ERANGE);
+            itoa(value, text, radix);
+            EXPECT_EQ(errno, ERANGE);
+        }
+    }
+}
+
 // Only the stand-ins: the platform's own itoa and ltoa divide by zero, never
 // end, or (newlib's itoa) return NULL on such a radix.
 #if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
@@ -182,12 +198,12 @@ TEST(BadRadix, WritesAnEmptyTextAndSetsEinval) {
         for (Routine const routine : stand_ins) {
             SCOPED_TRACE(testing::Message() << "radix " << radix);
             char buffer[buffer_size];
-            std::memset(buffer, untouched, sizeof buffer);
+            fill_canary(buffer);
             errno = 0;
             EXPECT_EQ(convert(routine, 42, buffer, radix), buffer);
             EXPECT_EQ(errno, EINVAL);
             EXPECT_EQ(buffer[0], '\0');
-            EXPECT_EQ(buffer[1], untouched);
+            EXPECT_TRUE(canary_intact_past(buffer, 0));
         }
     }
 }

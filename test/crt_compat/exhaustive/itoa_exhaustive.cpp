@@ -1,15 +1,19 @@
-// Checks the itoa stand-in on every 32-bit int, and where long is wider than
-// int the ltoa stand-in on the same values, in each radix asked for, against
-// the plain digit loop of reference_text.h. A canary fills the buffer past the
-// terminator, and must stay. The work is shared among all cores; on a
-// terminal, progress goes to standard error. The last line of standard
-// output is "N checks, M failures"; the status is 1 on any failure.
+// Checks the itoa stand-in on every 32-bit int, or on one part of them, and
+// where long is wider than int the ltoa stand-in on the same values, in each
+// radix asked for, against the plain digit loop of reference_text.h. A canary
+// fills the buffer past the terminator, and must stay (canary.h). The work is
+// shared among all cores; on a terminal, progress goes to standard error.
+// The last line of standard output is "N checks, M failures"; the status is
+// 1 on any failure. The tests run it as several parts, so that ctest reports
+// each as it ends.
 //
-// usage: itoa_exhaustive [all | RADIX...]   (default: 10 16)
+// usage: itoa_exhaustive [--part K/N] [all | RADIX...]   (default: 1/1, 10 16)
 
+#include "canary.h"
 #include "crt_compat.h"
 #include "reference_text.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -34,7 +38,6 @@ namespace {
 
 static_assert(sizeof(int) * CHAR_BIT == 32, "the check walks the values of a 32-bit int");
 
-constexpr char canary = '#';
 // Room for a 64-bit long's text in radix 2, its terminator and a canary.
 constexpr std::size_t buffer_size = 80;
 constexpr int shown_failures = 10;
@@ -49,15 +52,6 @@ bool on_terminal() {
 #endif
 }
 
-// All buffer_size bytes, in a loop the compiler can widen.
-bool same_bytes(char const* a, char const* b) {
-    unsigned difference = 0;
-    for (std::size_t i = 0; i < buffer_size; ++i) {
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    }
-    return difference == 0;
-}
-
 struct Shared {
     std::atomic<std::uint64_t> checks{0};
     std::atomic<std::uint64_t> failures{0};
@@ -70,56 +64,53 @@ void report_failure(Shared& shared, char const* routine, Signed value, int radix
     if (shared.failures.fetch_add(1) >= shown_failures) {
         return;
     }
-    auto const shown = [](char const* bytes) {
-        std::string text;
-        for (std::size_t i = 0; i < buffer_size; ++i) {
-            text += bytes[i] == '\0' ? std::string("\\0") : std::string(1, bytes[i]);
-        }
-        return text;
-    };
+    // The whole buffer, terminators shown as \0 and the canary as itself.
+    std::string written;
+    for (std::size_t i = 0; i < buffer_size; ++i) {
+        written += buffer[i] == '\0' ? std::string("\\0") : std::string(1, buffer[i]);
+    }
     std::lock_guard<std::mutex> const lock(shared.report);
-    std::fprintf(stderr, "%s(%lld, %d):\n  expected \"%s\"\n  written  \"%s\"%s\n", routine,
-                 static_cast<long long>(value), radix, shown(expected).c_str(),
-                 shown(buffer).c_str(), returned_buffer ? "" : "\n  and not the buffer returned");
+    std::fprintf(stderr,
+                 "%s(%lld, %d):\n  expected \"%s\\0\", the canary after it\n  written  \"%s\"%s\n",
+                 routine, static_cast<long long>(value), radix, expected, written.c_str(),
+                 returned_buffer ? "" : "\n  and not the buffer returned");
 }
 
-// One conversion, against the whole buffer: the text, its terminator and
-// the canary past it. Both buffers are all canary before and after.
+// One conversion: the text, its terminator, and the canary past it. The
+// buffer is all canary before and after.
 template <unsigned Radix, typename Signed>
 void check(Shared& shared, char const* routine, char* (*convert)(Signed, char*, int), Signed value,
-           char* buffer, char* expected, char const* canaries) {
-    reference_text(value, Radix, expected);
+           char (&buffer)[buffer_size]) {
+    char expected[reference_text_size<long long>];
+    std::size_t const length = reference_text(value, Radix, expected);
     bool const returned_buffer = convert(value, buffer, static_cast<int>(Radix)) == buffer;
-    if (!returned_buffer || !same_bytes(buffer, expected)) {
+    if (!returned_buffer || std::memcmp(buffer, expected, length + 1) != 0 ||
+        !canary_intact_past(buffer, length)) {
         report_failure(shared, routine, value, static_cast<int>(Radix), expected, buffer,
                        returned_buffer);
     }
-    std::memcpy(buffer, canaries, buffer_size);
-    std::memcpy(expected, canaries, buffer_size);
+    fill_canary(buffer);
 }
 
 // The values are worked through in blocks, each block in one radix.
 constexpr int block_bits = 20;
 constexpr std::uint64_t block_size = std::uint64_t{1} << block_bits;
 constexpr std::uint64_t blocks_per_radix = (std::uint64_t{1} << 32) / block_size;
+// Each part at least one block.
+constexpr long max_parts = static_cast<long>(blocks_per_radix);
 constexpr bool check_ltoa = sizeof(long) > sizeof(int);
 constexpr std::uint64_t checks_per_value = check_ltoa ? 2 : 1;
 
 template <unsigned Radix>
 void check_block(Shared& shared, std::uint64_t block) {
-    char canaries[buffer_size];
-    std::memset(canaries, canary, sizeof canaries);
     char buffer[buffer_size];
-    char expected[buffer_size];
-    std::memcpy(buffer, canaries, sizeof buffer);
-    std::memcpy(expected, canaries, sizeof expected);
+    fill_canary(buffer);
     std::int64_t const first = static_cast<std::int64_t>(block * block_size) + INT32_MIN;
     for (std::int64_t i = 0; i < static_cast<std::int64_t>(block_size); ++i) {
         auto const value = static_cast<int>(first + i);
-        check<Radix>(shared, "itoa", crt_compat::itoa, value, buffer, expected, canaries);
+        check<Radix>(shared, "itoa", crt_compat::itoa, value, buffer);
         if constexpr (check_ltoa) {
-            check<Radix>(shared, "ltoa", crt_compat::ltoa, static_cast<long>(value), buffer,
-                         expected, canaries);
+            check<Radix>(shared, "ltoa", crt_compat::ltoa, static_cast<long>(value), buffer);
         }
     }
     shared.checks += block_size * checks_per_value;
@@ -135,58 +126,81 @@ constexpr auto checks_by_radix =
     block_checks(std::make_index_sequence<last_radix - first_radix + 1>());
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: itoa_exhaustive [all | RADIX...]   (RADIX 2 to 36; default: 10 16)\n");
+    std::fprintf(stderr, "usage: itoa_exhaustive [--part K/N] [all | RADIX...]\n"
+                         "  (RADIX 2 to 36, default 10 16; part K of N equal parts of the\n"
+                         "  values, N a power of two up to 4096, default 1/1)\n");
     return 2;
+}
+
+// Reads a whole decimal number of at least low and at most high into number.
+bool read_number(char const* text, long low, long high, long& number) {
+    char* rest = nullptr;
+    number = std::strtol(text, &rest, 10);
+    return *text != '\0' && *rest == '\0' && number >= low && number <= high;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<int> radices;
+    long part = 1;
+    long parts = 1;
+    unsigned const threads = std::max(1U, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         std::string const argument = argv[i];
-        if (argument == "all") {
+        if (argument == "--part" && i + 1 < argc) {
+            std::string const fraction = argv[++i];
+            std::size_t const slash = fraction.find('/');
+            if (slash == std::string::npos ||
+                !read_number(fraction.substr(slash + 1).c_str(), 1, max_parts, parts) ||
+                (parts & (parts - 1)) != 0 ||
+                !read_number(fraction.substr(0, slash).c_str(), 1, parts, part)) {
+                return usage();
+            }
+        } else if (argument == "all") {
             for (int radix = first_radix; radix <= last_radix; ++radix) {
                 radices.push_back(radix);
             }
-            continue;
+        } else {
+            long radix = 0;
+            if (!read_number(argument.c_str(), first_radix, last_radix, radix)) {
+                return usage();
+            }
+            radices.push_back(static_cast<int>(radix));
         }
-        char* rest = nullptr;
-        long const radix = std::strtol(argument.c_str(), &rest, 10);
-        if (argument.empty() || *rest != '\0' || radix < first_radix || radix > last_radix) {
-            return usage();
-        }
-        radices.push_back(static_cast<int>(radix));
     }
     if (radices.empty()) {
         radices = {10, 16};
     }
 
-    unsigned const threads = std::max(1U, std::thread::hardware_concurrency());
+    // The part's blocks of values, in every radix asked for.
+    auto const blocks_per_part = blocks_per_radix / static_cast<std::uint64_t>(parts);
+    auto const first_block = static_cast<std::uint64_t>(part - 1) * blocks_per_part;
     std::string radix_list;
     for (int const radix : radices) {
         radix_list += ' ' + std::to_string(radix);
     }
-    std::printf("itoa%s on every 32-bit value, radix%s, %u threads\n",
-                check_ltoa ? " and ltoa" : "", radix_list.c_str(), threads);
+    auto const first_value = static_cast<long long>(first_block * block_size) + INT32_MIN;
+    auto const last_value = first_value + static_cast<long long>(blocks_per_part * block_size) - 1;
+    std::printf("itoa%s on every 32-bit value from %lld to %lld, radix%s, %u threads\n",
+                check_ltoa ? " and ltoa" : "", first_value, last_value, radix_list.c_str(),
+                threads);
     std::fflush(stdout);
 
     Shared shared;
-    std::uint64_t const total_blocks = radices.size() * blocks_per_radix;
+    std::uint64_t const total_blocks = radices.size() * blocks_per_part;
     std::atomic<std::uint64_t> next_block{0};
     auto const start = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&] {
             for (std::uint64_t job = next_block++; job < total_blocks; job = next_block++) {
-                int const radix = radices[static_cast<std::size_t>(job / blocks_per_radix)];
+                int const radix = radices[static_cast<std::size_t>(job / blocks_per_part)];
                 checks_by_radix[static_cast<std::size_t>(radix - first_radix)](
-                    shared, job % blocks_per_radix);
+                    shared, first_block + job % blocks_per_part);
             }
         });
     }
-
     std::uint64_t const total_checks = total_blocks * block_size * checks_per_value;
     if (on_terminal()) {
         while (shared.checks < total_checks) {

@@ -1,8 +1,10 @@
 // Feeds the itoa and ltoa stand-ins arbitrary values and radices, and checks
 // every text against reference_text.h, which shares none of their code. Also
 // checks that the text is terminated, that nothing past the terminator is
-// written, and that a radix outside 2 to 36 gives an empty text and EINVAL.
+// written, that a radix outside 2 to 36 gives an empty text and EINVAL, and
+// that any other leaves errno as it was.
 
+#include "canary.h"
 #include "crt_compat.h"
 #include "reference_text.h"
 
@@ -24,27 +26,24 @@ void require(bool condition, char const* what, long value, int radix) {
     }
 }
 
-constexpr char untouched = '#';
-
 template <typename Signed>
 void check(char* (*convert)(Signed, char*, int), Signed value, int radix) {
     char buffer[100];
-    std::memset(buffer, untouched, sizeof buffer);
-    errno = 0;
+    fill_canary(buffer);
+    errno = ERANGE;
     require(convert(value, buffer, radix) == buffer, "the buffer is not returned", value, radix);
 
     std::size_t length = 0;
     if (radix < 2 || radix > 36) {
         require(errno == EINVAL, "errno is not EINVAL", value, radix);
     } else {
+        require(errno == ERANGE, "errno changed by a conversion that succeeded", value, radix);
         std::string const expected = reference_text(value, radix);
         length = expected.size();
         require(std::memcmp(buffer, expected.data(), length) == 0, "wrong text", value, radix);
     }
     require(buffer[length] == '\0', "the text is not terminated where it ends", value, radix);
-    for (std::size_t i = length + 1; i < sizeof buffer; ++i) {
-        require(buffer[i] == untouched, "written past the terminator", value, radix);
-    }
+    require(canary_intact_past(buffer, length), "written past the terminator", value, radix);
 }
 
 } // namespace

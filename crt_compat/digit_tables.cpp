@@ -1,0 +1,34 @@
+// The tables that itoa and ltoa share, in an object of their own, so that
+// each routine takes them from here and neither pulls in the other.
+
+#include "digit_tables.h"
+
+#include <cstddef>
+
+namespace crt_compat::detail {
+extern constexpr char digit_chars[37] = "0123456789abcdefghijklmnopqrstuvwxyz";
+} // namespace crt_compat::detail
+
+namespace {
+
+using crt_compat::detail::digit_chars;
+
+template <std::size_t Radix>
+constexpr crt_compat::detail::DigitPairs<Radix> make_pairs() {
+    crt_compat::detail::DigitPairs<Radix> pairs{};
+    for (std::size_t i = 0; i < Radix * Radix; ++i) {
+        pairs.text[2 * i] = digit_chars[i / Radix];
+        pairs.text[2 * i + 1] = digit_chars[i % Radix];
+    }
+    return pairs;
+}
+
+} // namespace
+
+namespace crt_compat::detail {
+
+extern constexpr DigitPairs<10> decimal_pairs = make_pairs<10>();
+extern constexpr DigitPairs<8> octal_pairs = make_pairs<8>();
+extern constexpr DigitPairs<16> hex_pairs = make_pairs<16>();
+
+} // namespace crt_compat::detail

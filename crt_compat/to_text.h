@@ -1,0 +1,371 @@
+// The stand-ins' code, which itoa.cpp and ltoa.cpp each instantiate for
+// their own type, and the tables they share, which digit_tables.cpp holds:
+// each routine is an object of its own in the library, so that a static
+// program takes only the routines it calls.
+
+#ifndef CRT_COMPAT_TO_TEXT_H
+#define CRT_COMPAT_TO_TEXT_H
+
+#include "crt_compat.h"
+#include "digit_tables.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+// The stand-ins write their digits themselves, from the C library alone: a
+// program that links them needs no C++ runtime. The text's length comes
+// first, so the text is written once, at its own length: no pointer is
+// formed past its terminator. In radix 10 the length is told apart by a
+// few comparisons of the value; in a radix that is a power of 2 it comes
+// from the bit width; in any other, by multiplying. Nothing depends on byte
+// order.
+//
+// Each trick below says what it wins, in instructions per call of the
+// plain call (the static library, without link-time optimisation, GCC 12
+// -O3 with the project's hardening, x86-64): the figure with the trick,
+// then without it, counted by callgrind on 2026-12-24 over 4,096 values of
+// each of the sets docs/speed.md describes, minus the same loop calling an
+// empty function. `bench/bench-ratios.sh 0` counts the benchmark's cells.
+
+// Internal to each object that includes it, itoa.cpp's and ltoa.cpp's, so
+// that the two share no symbol and each is compiled as a whole, its helpers
+// inlined as static functions are.
+namespace { // NOLINT(cert-dcl59-cpp): included by those two sources alone
+
+using crt_compat::detail::digit_chars;
+
+template <typename Unsigned>
+constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
+
+template <typename Unsigned>
+constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
+
+// Copies the two chars at from to text. GCC's and clang's builtin makes it
+// one load and one store, and is never fortified: a fortified memcpy
+// (_FORTIFY_SOURCE) into a buffer whose size the compiler knows is a call
+// to __memcpy_chk. Elsewhere the pair goes through a local, whose size the
+// compiler knows, and which GCC copies a byte at a time: the builtin wins
+// 53.6 against 61.3 on int random bits in radix 10, 100.1 against 111.0
+// on long.
+inline void copy_pair(char* text, char const* from) {
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    __builtin_memcpy(text, from, 2);
+#else
+    char digits[2];
+    std::memcpy(digits, from, 2);
+    text[0] = digits[0];
+    text[1] = digits[1];
+#endif
+}
+
+// Radix 10: a few comparisons tell apart the lengths, shortest first (1 or
+// 2 digits, 3, 4, 5 to 8, 9 or 10), and each writes whole groups of digits
+// at fixed places, two digits a step from the table of pairs; a 64-bit
+// value is cut into groups of 8 digits, each worked on in 32 bits. Against
+// the balanced tree of lengths that came before (int: 1-3 digits, every
+// length, random bits; then long): 22.3, 40.7, 53.6 and 25.0, 66.0, 99.1,
+// against 36.6, 50.8, 66.9 and 55.0, 116.6, 194.8.
+
+// Writes the two digits of pair, below 100, at text.
+inline void put_two(char* text, std::uint32_t pair) {
+    copy_pair(text, &crt_compat::detail::decimal_pairs.text[2 * std::size_t{pair}]);
+}
+
+// Writes the four digits of value, below 10^4, at text, leading zeros too.
+inline void put_four(char* text, std::uint32_t value) {
+    std::uint32_t const high = value / 100;
+    put_two(text, high);
+    put_two(text + 2, value - high * 100);
+}
+
+// Writes the eight digits of value, below 10^8, at text, leading zeros too.
+// One chain of divisions: two halves of four digits, which would not wait
+// for each other, cost 3 % more on int random bits and won 3 % on long.
+inline void put_eight(char* text, std::uint32_t value) {
+    for (int i = 6; i >= 0; i -= 2) {
+        std::uint32_t const high = value / 100;
+        put_two(text + i, value - high * 100);
+        value = high;
+    }
+}
+
+// Writes the digits of value, below 10^4, at text; returns their end.
+inline char* put_below_10000(char* text, std::uint32_t value) {
+    if (value < 100) {
+        if (value < 10) {
+            text[0] = static_cast<char>('0' + value);
+            return text + 1;
+        }
+        put_two(text, value);
+        return text + 2;
+    }
+    if (value < 1000) {
+        std::uint32_t const high = value / 100;
+        text[0] = static_cast<char>('0' + high);
+        put_two(text + 1, value - high * 100);
+        return text + 3;
+    }
+    put_four(text, value);
+    return text + 4;
+}
+
+// Writes the decimal digits of value at text; returns their end.
+inline char* put_decimal(char* text, std::uint32_t value) {
+    if (value < 10000) {
+        return put_below_10000(text, value);
+    }
+    if (value < 100000000) {
+        std::uint32_t const high = value / 10000;
+        char* const low = put_below_10000(text, high);
+        put_four(low, value - high * 10000);
+        return low + 4;
+    }
+    std::uint32_t const high = value / 100000000;
+    char* const low = put_below_10000(text, high);
+    put_eight(low, value - high * 100000000);
+    return low + 8;
+}
+
+// The same for a value wider than 32 bits; one of at most 8 digits as a
+// 32-bit value (1.0 fewer on long 1-3 digits than where it fits in 32 bits).
+template <typename Unsigned>
+char* put_wide_decimal(char* text, Unsigned value) {
+    if (value < 100000000) {
+        return put_decimal(text, static_cast<std::uint32_t>(value));
+    }
+    constexpr Unsigned group = 100000000;
+    Unsigned const high = value / group;
+    auto const low = static_cast<std::uint32_t>(value - high * group);
+    if (high < group) {
+        char* const middle = put_decimal(text, static_cast<std::uint32_t>(high));
+        put_eight(middle, low);
+        return middle + 8;
+    }
+    Unsigned const top = high / group;
+    char* const middle = put_below_10000(text, static_cast<std::uint32_t>(top));
+    put_eight(middle, static_cast<std::uint32_t>(high - top * group));
+    put_eight(middle + 8, low);
+    return middle + 16;
+}
+
+// The number of bits up to the highest one set, of a value that is not 0
+// (C++20's std::bit_width). CRT_COMPAT_PORTABLE builds the code that
+// compilers other than GCC and clang get, so that it is tested too.
+template <typename Unsigned>
+int bit_width(Unsigned value) {
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    return std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
+#else
+    int width = 0;
+    for (int shift = bits_of<Unsigned> / 2; shift > 0; shift /= 2) {
+        if ((value >> shift) != 0) {
+            value >>= shift;
+            width += shift;
+        }
+    }
+    return width + static_cast<int>(value);
+#endif
+}
+
+// Radix 8 or 16, Shift bits a digit: the length from the bit width, then a
+// pair of digits a step from the end, from a table of every pair, while
+// more than two digits are left. The table of octal pairs wins 69.9 against
+// 96.5 on int random bits in radix 8 (111.4 against 160.7 on long) over
+// radix 8 written as radix 2 is; a step a pair while the value is that
+// large, and both stores below, win 48.9 against 57.6 on int random bits in
+// radix 16 over a loop counted by the pointer with the odd digit alone.
+template <int Shift, typename Unsigned>
+char* pairs_text(char* text, Unsigned value) {
+    constexpr unsigned radix = 1U << Shift;
+    char const* const pairs =
+        Shift == 4 ? crt_compat::detail::hex_pairs.text : crt_compat::detail::octal_pairs.text;
+    // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
+    // which is undefined for it.
+    int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
+    char* const end = text + length;
+    char* digit = end;
+    while (value >= radix * radix) {
+        digit -= 2;
+        copy_pair(digit, &pairs[2 * static_cast<std::size_t>(value % (radix * radix))]);
+        value >>= 2 * Shift;
+    }
+    // One or two digits are left: the pair of the value that is left, "0d"
+    // where it is one digit. Both stores are made, so that no branch asks
+    // which: where one digit is left, both write it to the first place.
+    char const* const first = &pairs[2 * static_cast<std::size_t>(value)];
+    digit[-1] = first[1];
+    text[0] = first[2 - (digit - text)];
+    return end;
+}
+
+// Radix 2, 4 or 32: Shift bits a digit, four digits a step, each from the
+// value shifted by a constant, so that no digit waits for another: 214.1
+// against 268.2 for a digit a step on int random bits in radix 2.
+template <int Shift, typename Unsigned>
+char* power_of_two_text(char* text, Unsigned value) {
+    constexpr unsigned mask = (1U << Shift) - 1;
+    // Up to radix 8 every digit is a decimal one, and an addition.
+    auto const digit_of = [](Unsigned bits) {
+        if constexpr (Shift <= 3) {
+            return static_cast<char>('0' + (bits & mask));
+        } else {
+            return digit_chars[bits & mask];
+        }
+    };
+    // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
+    // which is undefined for it.
+    int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
+    char* const end = text + length;
+    char* digit = end;
+    // The first few digits, then whole steps of four to the start.
+    for (int first = length % 4; first > 0; --first) {
+        *--digit = digit_of(value);
+        value >>= Shift;
+    }
+    while (digit != text) {
+        digit -= 4;
+        digit[3] = digit_of(value);
+        digit[2] = digit_of(value >> Shift);
+        digit[1] = digit_of(value >> (2 * Shift));
+        digit[0] = digit_of(value >> (3 * Shift));
+        value >>= 4 * Shift;
+    }
+    return end;
+}
+
+// Any other radix: the length by multiplying, which is cheaper than dividing,
+// then one division a digit.
+template <typename Unsigned>
+char* any_radix_text(char* text, Unsigned value, int radix) {
+    auto const unsigned_radix = static_cast<Unsigned>(radix);
+    // One digit straight away, and the powers from the radix's square: 37.1
+    // against 41.4 on int 1-3 digits in radix 36, under std::to_chars's
+    // 37.2, and 37.1 against 42.4 on long, under its 41.7.
+    if (value < unsigned_radix) {
+        *text = digit_chars[value];
+        return text + 1;
+    }
+    std::ptrdiff_t length = 2;
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        // Each power stays at most last_power before it grows, so it never wraps.
+        Unsigned const last_power = value / unsigned_radix;
+        for (Unsigned power = unsigned_radix; power <= last_power; power *= unsigned_radix) {
+            ++length;
+        }
+    } else {
+        // In 64 bits, no power of a radix up to 36 that a 32-bit value
+        // reaches wraps, and no division is needed: 103.8 against 114.8 on
+        // int random bits in radix 36.
+        std::uint64_t const radix_64 = unsigned_radix;
+        for (std::uint64_t power = radix_64 * radix_64; power <= value; power *= radix_64) {
+            ++length;
+        }
+    }
+    char* const end = text + length;
+    // The digits from the last back to the second, then the first, which is
+    // the value that is left: one division fewer, 43.4 against 47.9 on int
+    // 1-3 digits in radix 36 when it was measured.
+    for (char* digit = end - 1; digit != text; --digit) {
+        Unsigned const rest = value / unsigned_radix;
+        *digit = digit_chars[value - rest * unsigned_radix];
+        value = rest;
+    }
+    *text = digit_chars[value];
+    return end;
+}
+
+// Kept out of line: see to_text.
+#if defined(__GNUC__)
+#define CRT_COMPAT_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define CRT_COMPAT_NOINLINE __declspec(noinline)
+#else
+#define CRT_COMPAT_NOINLINE
+#endif
+
+// Writes an empty text at buffer and sets EINVAL, for a radix outside 2 to
+// 36; returns buffer. Out of line, so that the routines that write digits
+// call nothing and save no register for a call: 191.5 against 193.5 on long
+// random bits in radix 36, which brings it under std::to_chars's 193.2.
+CRT_COMPAT_NOINLINE char* bad_radix(char* buffer) {
+    errno = EINVAL;
+    *buffer = '\0';
+    return buffer;
+}
+
+// Writes the text of bits in radix 4, 32 or any other but 2, 8, 10 and 16,
+// and its terminator, at buffer; returns buffer. A bad radix gives an empty
+// text and EINVAL. Radix 5 to 36 first, by one range: 41.4 against 43.4 on
+// int 1-3 digits in radix 36 over a switch on 4 and 32 first.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
+    char* end = buffer;
+    // Radix 3 apart, last, so that 5 to 36 are one range: joined in one
+    // test, the two cost 39.6 against 37.1 on int 1-3 digits in radix 36.
+    // NOLINTNEXTLINE(bugprone-branch-clone): radix 3 repeats this branch, as above
+    if (static_cast<unsigned>(radix) - 5U <= 31U && radix != 32) {
+        end = any_radix_text(buffer, bits, radix);
+    } else if (radix == 4) {
+        end = power_of_two_text<2>(buffer, bits);
+    } else if (radix == 32) {
+        end = power_of_two_text<5>(buffer, bits);
+    } else if (radix == 3) {
+        end = any_radix_text(buffer, bits, radix);
+    } else {
+        return bad_radix(buffer);
+    }
+    *end = '\0';
+    return buffer;
+}
+
+// Writes the text of value in radix and its terminator at buffer; returns
+// buffer. Radix 10 first, then 16, 8 and 2, each by a comparison, and every
+// other radix in a function of its own, which this one jumps to, so that
+// these paths save no register and set up no frame: out of line, the rest
+// win 22.3 against 25.3 on int 1-3 digits in radix 10, under abseil's 22.8;
+// tested here rather than there, 16, 8 and 2 win 28.9 against 38.2, 34.2
+// against 40.8 and 63.4 against 71.1 on int 1-3 digits (radix 36 pays 43.4
+// against 36.9).
+template <typename Signed>
+char* to_text(Signed value, char* buffer, int radix) {
+    using Unsigned = std::make_unsigned_t<Signed>;
+    auto const bits = static_cast<Unsigned>(value);
+    if (radix != 10) {
+        char* end = nullptr;
+        if (radix == 16) {
+            end = pairs_text<4>(buffer, bits);
+        } else if (radix == 8) {
+            end = pairs_text<3>(buffer, bits);
+        } else if (radix == 2) {
+            end = power_of_two_text<1>(buffer, bits);
+        } else {
+            return other_radix_text(bits, buffer, radix);
+        }
+        *end = '\0';
+        return buffer;
+    }
+    // The sign by a branch: 22.3 against 27.3 on int 1-3 digits, and 100.1
+    // against 109.1 on long random bits, over a sign written without one.
+    char* text = buffer;
+    Unsigned magnitude = bits;
+    if (value < 0) {
+        *text++ = '-';
+        magnitude = static_cast<Unsigned>(0U - magnitude);
+    }
+    char* end = nullptr;
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        end = put_wide_decimal(text, magnitude);
+    } else {
+        end = put_decimal(text, static_cast<std::uint32_t>(magnitude));
+    }
+    *end = '\0';
+    return buffer;
+}
+
+} // namespace
+
+#endif
