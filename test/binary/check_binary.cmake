@@ -8,7 +8,10 @@
 # CALLS, if set, holds items "CALLEE" or "CALLEE=SETUP", checked against the
 # disassembly of main: main calls a function whose name matches the regular
 # expression CALLEE, and where SETUP is given, the code from the call before
-# up to each such call, which passes its arguments, matches SETUP.
+# up to each such call, which passes its arguments, matches SETUP. Where an
+# instruction set calls through a table slot whose callee objdump does not
+# name (MIPS), READELF names it; the comment above the reading of the calls
+# says how each instruction set's calls read.
 #
 # NX_STACK, if set, asks for an ELF program whose stack cannot be executed:
 # its GNU_STACK header says read and write only.
@@ -17,7 +20,8 @@
 # writes one for each configuration (test/binary/CMakeLists.txt).
 #
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
-#       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DNX_STACK=ON]
+#       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DREADELF=...]
+#       [-DNX_STACK=ON]
 #       -P check_binary.cmake
 # cmake -DSETTINGS=... -DPROGRAM=... -P check_binary.cmake
 
