@@ -89,11 +89,12 @@ if(CALLS)
   #   callee is the table slot that register was last loaded from, named by
   #   the program's own table of slots (callee_register, slot_load,
   #   slot_table). MIPS's position-independent code calls "jalr t9" after
-  #   "ld t9,-32616(gp)" ("lw" on 32-bit MIPS), a slot of the GOT, and
-  #   readelf -A lists the GOT's global entries by that very access and by
-  #   name. The register is followed along straight code only: after a call,
-  #   which may change it, where branches that bring different slots meet,
-  #   and where a later branch comes back, it names no slot.
+  #   "ld t9,-32616(gp)" ("lw" on 32-bit MIPS, not tried here), a slot of
+  #   the GOT, and readelf -A lists the GOT's global entries by that very
+  #   access and by name. The slot is followed through main's code: after a
+  #   call, which may change the register, it is unknown, and so it is where
+  #   the ways into a place bring different slots, or a later branch comes
+  #   back to it.
   # - On an instruction set with delay slots (MIPS), the instruction after a
   #   call or branch runs before the jump: it belongs to the call's setup (an
   #   argument may be set there) and to what a branch brings to its target.
