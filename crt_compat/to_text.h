@@ -26,10 +26,15 @@
 //
 // Each trick below says what it wins, in instructions per call of the
 // plain call (the static library, without link-time optimisation, GCC 12
-// -O3 with the project's hardening, x86-64), counted by callgrind over the
-// value sets of docs/speed.md: the figure with the trick, then without it.
+// -O3 with the project's hardening, x86-64): the figure with the trick,
+// then without it, counted by callgrind on 2026-12-24 over 4,096 values of
+// each of the sets docs/speed.md describes, minus the same loop calling an
+// empty function. `bench/bench-ratios.sh 0` counts the benchmark's cells.
 
-namespace {
+// Internal to each object that includes it, itoa.cpp's and ltoa.cpp's, so
+// that the two share no symbol and each is compiled as a whole, its helpers
+// inlined as static functions are.
+namespace { // NOLINT(cert-dcl59-cpp): included by those two sources alone
 
 using crt_compat::detail::digit_chars;
 
@@ -62,7 +67,7 @@ inline void copy_pair(char* text, char const* from) {
 // at fixed places, two digits a step from the table of pairs; a 64-bit
 // value is cut into groups of 8 digits, each worked on in 32 bits. Against
 // the balanced tree of lengths that came before (int: 1-3 digits, every
-// length, random bits; then long): 22.3, 40.7, 53.6 and 25.0, 65.7, 100.1,
+// length, random bits; then long): 22.3, 40.7, 53.6 and 25.0, 66.0, 99.1,
 // against 36.6, 50.8, 66.9 and 55.0, 116.6, 194.8.
 
 // Writes the two digits of pair, below 100, at text.
@@ -135,17 +140,16 @@ char* put_wide_decimal(char* text, Unsigned value) {
     constexpr Unsigned group = 100000000;
     Unsigned const high = value / group;
     auto const low = static_cast<std::uint32_t>(value - high * group);
-    char* middle = text;
     if (high < group) {
-        middle = put_decimal(text, static_cast<std::uint32_t>(high));
-    } else {
-        Unsigned const top = high / group;
-        middle = put_below_10000(text, static_cast<std::uint32_t>(top));
-        put_eight(middle, static_cast<std::uint32_t>(high - top * group));
-        middle += 8;
+        char* const middle = put_decimal(text, static_cast<std::uint32_t>(high));
+        put_eight(middle, low);
+        return middle + 8;
     }
-    put_eight(middle, low);
-    return middle + 8;
+    Unsigned const top = high / group;
+    char* const middle = put_below_10000(text, static_cast<std::uint32_t>(top));
+    put_eight(middle, static_cast<std::uint32_t>(high - top * group));
+    put_eight(middle + 8, low);
+    return middle + 16;
 }
 
 // The number of bits up to the highest one set, of a value that is not 0
@@ -300,6 +304,9 @@ CRT_COMPAT_NOINLINE char* bad_radix(char* buffer) {
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
     char* end = buffer;
+    // Radix 3 apart, last, so that 5 to 36 are one range: joined in one
+    // test, the two cost 39.6 against 37.1 on int 1-3 digits in radix 36.
+    // NOLINTNEXTLINE(bugprone-branch-clone): radix 3 repeats this branch, as above
     if (static_cast<unsigned>(radix) - 5U <= 31U && radix != 32) {
         end = any_radix_text(buffer, bits, radix);
     } else if (radix == 4) {
