@@ -3,17 +3,9 @@
 # runs the build's programs and tests (qemu-arm in user mode, which runs
 # A-profile code alone). newlib has itoa of its own and no ltoa.
 set(debian_packages gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib qemu-user)
-include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
+set(c_library_root /usr/lib/arm-none-eabi)
+include(${CMAKE_CURRENT_LIST_DIR}/cross-arm-none-eabi.cmake)
 
-set(CMAKE_SYSTEM_NAME Generic)
-set(CMAKE_SYSTEM_PROCESSOR arm)
-set(triple arm-none-eabi)
-
-find_program(CMAKE_C_COMPILER ${triple}-gcc)
-find_program(CMAKE_CXX_COMPILER ${triple}-g++)
-if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
-  missing_tool("${triple}-g++ not found")
-endif()
 find_program(SAMPLE_CONVERSIONS_QEMU qemu-arm)
 if(NOT SAMPLE_CONVERSIONS_QEMU)
   missing_tool("qemu-arm not found")
@@ -33,9 +25,3 @@ set(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO OFF)
 # GoogleTest's threads, files and streams need more of an operating system
 # than semihosting gives.
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs more of an operating system than newlib's semihosting gives")
-
-set(CMAKE_FIND_ROOT_PATH /usr/lib/${triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -4,17 +4,9 @@
 # qemu-arm in user mode runs no M-profile code). picolibc is a C library of
 # its own, stdio included, with itoa and no ltoa.
 set(debian_packages gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm)
-include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
+set(c_library_root /usr/lib/picolibc/arm-none-eabi)
+include(${CMAKE_CURRENT_LIST_DIR}/cross-arm-none-eabi.cmake)
 
-set(CMAKE_SYSTEM_NAME Generic)
-set(CMAKE_SYSTEM_PROCESSOR arm)
-set(triple arm-none-eabi)
-
-find_program(CMAKE_C_COMPILER ${triple}-gcc)
-find_program(CMAKE_CXX_COMPILER ${triple}-g++)
-if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
-  missing_tool("${triple}-g++ not found")
-endif()
 # picolibc's driver rules, and the C++ library built for it: without it the
 # link would take newlib's from the compiler's own folders, silently.
 if(NOT EXISTS /usr/lib/picolibc/${triple}/picolibcpp.specs)
@@ -61,9 +53,3 @@ set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "a semihosted program does not get its argum
 # GoogleTest's files, streams and wide strings need more of an operating
 # system, and of a C++ library, than semihosting gives (dup2 among them).
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs more of an operating system than picolibc's semihosting gives")
-
-set(CMAKE_FIND_ROOT_PATH /usr/lib/picolibc/${triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
