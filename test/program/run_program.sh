@@ -70,6 +70,17 @@ skip() {
     exit 0
 }
 
+# Fails unless strace's trace, $work/trace, shows one write (write or writev)
+# to standard output and no more; $1 says what standard output was.
+expect_one_write() {
+    writes=$(grep -cE '^([0-9]+ +)?writev?[(]1,' "$work/trace")
+    if [ "$writes" -ne 1 ]; then
+        echo "FAIL ($situation): $writes writes to standard output$1, not 1:" >&2
+        cat "$work/trace" >&2
+        exit 1
+    fi
+}
+
 # Mounts $FAIL_AT_CLOSE_FS, with the options given, on $mountpoint and waits
 # until it is there. Where mounting is not allowed (no CAP_SYS_ADMIN, and
 # fusermount3 not allowed to either), the test is skipped.
@@ -117,12 +128,7 @@ empty_root)
 one_write)
     "$STRACE" -f -o "$work/trace" -e trace=write,writev "$@" >"$out" 2>"$err"
     status=$?
-    writes=$(grep -cE '^([0-9]+ +)?writev?[(]1,' "$work/trace")
-    if [ "$writes" -ne 1 ]; then
-        echo "FAIL ($situation): $writes writes to standard output, not 1:" >&2
-        cat "$work/trace" >&2
-        exit 1
-    fi
+    expect_one_write ""
     (exit "$status")
     ;;
 one_write_terminal)
@@ -137,12 +143,7 @@ one_write_terminal)
     done
     script -q -e -c "$command 2>'$err'" /dev/null </dev/null >"$out"
     status=$?
-    writes=$(grep -cE '^([0-9]+ +)?writev?[(]1,' "$work/trace")
-    if [ "$writes" -ne 1 ]; then
-        echo "FAIL ($situation): $writes writes to standard output, a terminal, not 1:" >&2
-        cat "$work/trace" >&2
-        exit 1
-    fi
+    expect_one_write ", a terminal"
     (exit "$status")
     ;;
 broken_pipe)
