@@ -70,8 +70,13 @@ exec 3>&-
 # messages ("system.reg is not a valid registry file"), which no pattern
 # tells from the program's, and would hold a test's standard error open
 # after the program has ended: one started here writes them to a log beside
-# the prefix. Where one runs already, this one ends at once.
-wineserver </dev/null >/dev/null 2>>"${SAMPLE_CONVERSIONS_WINE_LOG:-$WINEPREFIX.log}" || :
+# the prefix. Where one runs already, this one ends at once. Debian's
+# wineserver script starts it with -p0, to end as soon as its last program
+# has: it stays 10 s instead, so that tests one after another, which share
+# the prefix, find it running rather than ending (a program that reached it
+# as it ended failed with "wine client error: recvmsg: Connection reset by
+# peer", on a loaded machine).
+wineserver --persistent=10 </dev/null >/dev/null 2>>"${SAMPLE_CONVERSIONS_WINE_LOG:-$WINEPREFIX.log}" || :
 
 # Wine writes its messages to the program's standard error, which goes to a
 # file and is sorted out once Wine has ended: not through a pipe, which a
