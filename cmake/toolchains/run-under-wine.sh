@@ -86,7 +86,16 @@ trap 'rm -rf "$tmp"' EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
-wine "$@" 2>"$tmp/stderr"
+# Without address space randomisation where setarch can turn it off: a
+# 64-bit Wine whose process was laid out at random failed now and then to
+# map its shared user data at its fixed address ("err:virtual:
+# virtual_alloc_first_teb wine: failed to map the shared user data:
+# c0000018") before the program started.
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+    setarch "$(uname -m)" -R wine "$@" 2>"$tmp/stderr"
+else
+    wine "$@" 2>"$tmp/stderr"
+fi
 status=$?
 # Wine's lines: "0024:err:module:...", "err:..." from older Wines, and
 # "wine: ..." or "wineserver: ..." from the loader and the server. Everything
