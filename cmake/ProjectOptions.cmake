@@ -99,7 +99,16 @@ endif()
 # True, as a generator expression, in those configurations.
 list(JOIN SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS "," optimised_configs)
 set(SAMPLE_CONVERSIONS_OPTIMISED $<CONFIG:${optimised_configs}>)
+# Whether this build is to be hardened, and so whether the configure step
+# holds what the probes below find against what the target is expected to
+# have (cmake/TargetFacts.cmake): the sanitizers do the checking in their
+# builds, and Windows keeps what its linker gives.
 if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
+  set(SAMPLE_CONVERSIONS_HARDENING_EXPECTED ON)
+else()
+  set(SAMPLE_CONVERSIONS_HARDENING_EXPECTED OFF)
+endif()
+if(SAMPLE_CONVERSIONS_HARDENING_EXPECTED)
   check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
   # A linker that cannot give RELRO, for want of a loader to apply it (bare
   # metal), warns "-z relro ignored" and links, which check_linker_flag
@@ -110,8 +119,9 @@ if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
     check_cxx_source_compiles("int main() { return 0; }" SAMPLE_CONVERSIONS_HAS_FULL_RELRO)
   endblock()
   check_pie_supported(LANGUAGES CXX)
+  set(SAMPLE_CONVERSIONS_HAS_PIE ${CMAKE_CXX_LINK_PIE_SUPPORTED})
   if(SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR AND SAMPLE_CONVERSIONS_HAS_FULL_RELRO
-     AND CMAKE_CXX_LINK_PIE_SUPPORTED)
+     AND SAMPLE_CONVERSIONS_HAS_PIE)
     set(SAMPLE_CONVERSIONS_HARDENED ON)
     target_compile_options(sample_conversions_options INTERFACE -fstack-protector-strong
                            # Level 3 checks the sizes the compiler can only work out at run time.
@@ -120,6 +130,8 @@ if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
     set_target_properties(sample_conversions_options
                           PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
   else()
+    # Only where the target's toolchain file says it lacks one of them, or
+    # the configure step stops (cmake/TargetFacts.cmake).
     message(STATUS "Hardening left out: the toolchain lacks a stack protector, full RELRO or PIE")
   endif()
 endif()
