@@ -131,7 +131,9 @@ if(SAMPLE_CONVERSIONS_HARDENING_EXPECTED)
                           PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
   else()
     # Only where the target's toolchain file says it lacks one of them, or
-    # the configure step stops (cmake/TargetFacts.cmake).
-    message(STATUS "Hardening left out: the toolchain lacks a stack protector, full RELRO or PIE")
+    # the configure step stops (cmake/TargetFacts.cmake): the three go
+    # together, and the program is then built as it was before.
+    message(STATUS "Hardening left out: the toolchain lacks a stack protector, full RELRO or PIE "
+                   "(below)")
   endif()
 endif()

@@ -65,10 +65,10 @@ int main() { return __printf_chk(1, "%s", "") < 0 ? 1 : 0; }
 # A build that is not to be hardened (SAMPLE_CONVERSIONS_HARDEN=OFF, the
 # sanitizer builds, Windows) expects none.
 set(hardening_facts
-    "STACK_PROTECTOR\;SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR\;a stack protector (-fstack-protector-strong)"
-    "FULL_RELRO\;SAMPLE_CONVERSIONS_HAS_FULL_RELRO\;full RELRO (-z relro -z now, without a linker warning)"
-    "PIE\;SAMPLE_CONVERSIONS_HAS_PIE\;position-independent executables"
-    "PRINTF_CHK\;SAMPLE_CONVERSIONS_HAVE_PRINTF_CHK\;fortified printf (__printf_chk) in the C library")
+    "STACK_PROTECTOR\;SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR\;stack protector (-fstack-protector-strong)"
+    "FULL_RELRO\;SAMPLE_CONVERSIONS_HAS_FULL_RELRO\;full RELRO (-z relro -z now, linked without a warning)"
+    "PIE\;SAMPLE_CONVERSIONS_HAS_PIE\;position-independent executable"
+    "PRINTF_CHK\;SAMPLE_CONVERSIONS_HAVE_PRINTF_CHK\;fortified printf (__printf_chk)")
 set(missing_hardening "")
 foreach(fact IN LISTS hardening_facts)
   list(GET fact 0 name)
@@ -78,7 +78,8 @@ foreach(fact IN LISTS hardening_facts)
     set(SAMPLE_CONVERSIONS_NO_${name} "")
   endif()
   if(SAMPLE_CONVERSIONS_NO_${name})
-    message(STATUS "The target has no ${what}: ${SAMPLE_CONVERSIONS_NO_${name}}")
+    message(STATUS "No ${what}, as the toolchain file says (SAMPLE_CONVERSIONS_NO_${name}): "
+                   "${SAMPLE_CONVERSIONS_NO_${name}}")
   elseif(SAMPLE_CONVERSIONS_HARDENING_EXPECTED AND NOT ${found})
     string(APPEND missing_hardening "\n  ${what}: ${found} is \"${${found}}\"")
   endif()
