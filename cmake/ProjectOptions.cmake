@@ -40,10 +40,10 @@ endif()
 # stamp each exe with the time it was linked. Each folder maps as a whole, so
 # that the build folder itself, the compiler's working directory and so the
 # debug information's DW_AT_comp_dir, becomes "." as well as the paths in it.
-if(NOT MSVC)
-  target_compile_options(sample_conversions_options
-                         INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+set(SAMPLE_CONVERSIONS_PREFIX_MAPS -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
                                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+if(NOT MSVC)
+  target_compile_options(sample_conversions_options INTERFACE ${SAMPLE_CONVERSIONS_PREFIX_MAPS})
 endif()
 if(MINGW)
   target_link_options(sample_conversions_options INTERFACE LINKER:--no-insert-timestamp)
@@ -64,6 +64,14 @@ if(SAMPLE_CONVERSIONS_IPO)
   check_ipo_supported(RESULT SAMPLE_CONVERSIONS_IPO_SUPPORTED LANGUAGES CXX)
   if(SAMPLE_CONVERSIONS_IPO_SUPPORTED)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+    # GCC compiles the program anew at the link, where it writes the debug
+    # information of a -g in the builder's flags, with the link's working
+    # directory, the build folder, as its DW_AT_comp_dir: the maps the
+    # compile step has go to the link too. (Clang's is the compile step's.)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_link_options(sample_conversions_options INTERFACE
+                          "$<$<CONFIG:Release>:${SAMPLE_CONVERSIONS_PREFIX_MAPS}>")
+    endif()
   endif()
 endif()
 
