@@ -10,7 +10,8 @@
 # folder of the .deb, and nobody may not enter the build folder, nor, under
 # reprotest, the folders above it). As any user, lintian's temporary files
 # (its mldbm-elf-* caches among them) go into a folder of that run's own,
-# removed after: with no TMPDIR it would leave them in /tmp.
+# its HOME and TMPDIR, removed after: with no TMPDIR it would leave them in
+# /tmp.
 #
 # Run as a script, it stops where lintian finds fault:
 #   cmake -DLINTIAN=... -DDEB=... -P lintian.cmake
@@ -26,7 +27,8 @@ function(lintian_check variable lintian deb)
   get_filename_component(name "${deb}" NAME)
   set(copy "${lintian_dir}/${name}")
   file(COPY "${deb}" DESTINATION "${lintian_dir}")
-  set(command env "TMPDIR=${temporary}" "${lintian}" --fail-on error,warning)
+  # A HOME of its own too: no user's lintian settings change the check.
+  set(command env "HOME=${temporary}" "TMPDIR=${temporary}" "${lintian}" --fail-on error,warning)
   if(uid STREQUAL "0")
     # The configure step has checked for both (packaging/CMakeLists.txt);
     # cpack may run elsewhere.
@@ -40,8 +42,7 @@ function(lintian_check variable lintian deb)
     endif()
     execute_process(COMMAND chmod -R a+rX "${lintian_dir}" COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND chown nobody "${temporary}" COMMAND_ERROR_IS_FATAL ANY)
-    set(command "${setpriv}" --reuid=nobody --regid=nogroup --clear-groups
-                env "HOME=${temporary}" ${command})
+    set(command "${setpriv}" --reuid=nobody --regid=nogroup --clear-groups ${command})
   endif()
   execute_process(COMMAND ${command} "${copy}" WORKING_DIRECTORY "${lintian_dir}"
                   OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
