@@ -5,20 +5,29 @@
 # not its own, and, with -DOTHER_OWNER=ON, a checkout that another user owns
 # (which needs root, to give it away).
 #
-# cmake -DWORK=... [-DOTHER_OWNER=ON -DSKIP_REASONS=... -DSKIP_REASONS_SCRIPT=... -DNAME=...]
+# cmake -DWORK=... [-DOTHER_OWNER=ON] -DSKIP_REASONS=... -DSKIP_REASONS_SCRIPT=... -DNAME=...
 #       -P test-source-date-epoch.cmake
 
 cmake_minimum_required(VERSION 3.25)
 set(script ${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
-find_program(git git REQUIRED)
 
+# Shows the test as Skipped, with the reason.
+function(skip reason)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DMODE=record "-DDIR=${SKIP_REASONS}" -DNAME=${NAME}
+                          "-DREASON=${reason}" -P "${SKIP_REASONS_SCRIPT}")
+endfunction()
+
+# A source tarball built with SOURCE_DATE_EPOCH needs no git.
+find_program(git git)
+if(NOT git)
+  skip("git is not installed (Debian: apt-get install git), which makes the checkouts")
+  return()
+endif()
 if(OTHER_OWNER)
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
   execute_process(COMMAND id -u nobody RESULT_VARIABLE no_nobody OUTPUT_QUIET ERROR_QUIET)
   if(NOT uid STREQUAL "0" OR no_nobody)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -DMODE=record "-DDIR=${SKIP_REASONS}" -DNAME=${NAME}
-                            "-DREASON=only root can give a checkout to another user (nobody)"
-                            -P "${SKIP_REASONS_SCRIPT}")
+    skip("only root can give a checkout to another user (nobody)")
     return()
   endif()
 endif()
