@@ -36,8 +36,9 @@ function(lintian_check variable lintian deb)
     execute_process(COMMAND id -u nobody RESULT_VARIABLE no_nobody OUTPUT_QUIET ERROR_QUIET)
     if(NOT setpriv OR no_nobody)
       file(REMOVE_RECURSE "${lintian_dir}")
-      set(${variable} "lintian is run as nobody, not as root: there is no setpriv (Debian: "
-                      "apt-get install util-linux) or no user nobody" PARENT_SCOPE)
+      string(CONCAT why "lintian is run as nobody, not as root: there is no setpriv (Debian: "
+                        "apt-get install util-linux) or no user nobody")
+      set(${variable} "${why}" PARENT_SCOPE)
       return()
     endif()
     execute_process(COMMAND chmod -R a+rX "${lintian_dir}" COMMAND_ERROR_IS_FATAL ANY)
