@@ -40,10 +40,10 @@ endif()
 # stamp each exe with the time it was linked. Each folder maps as a whole, so
 # that the build folder itself, the compiler's working directory and so the
 # debug information's DW_AT_comp_dir, becomes "." as well as the paths in it.
-if(NOT MSVC)
-  target_compile_options(sample_conversions_options
-                         INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+set(SAMPLE_CONVERSIONS_PREFIX_MAPS -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
                                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+if(NOT MSVC)
+  target_compile_options(sample_conversions_options INTERFACE ${SAMPLE_CONVERSIONS_PREFIX_MAPS})
 endif()
 if(MINGW)
   target_link_options(sample_conversions_options INTERFACE LINKER:--no-insert-timestamp)
@@ -64,6 +64,14 @@ if(SAMPLE_CONVERSIONS_IPO)
   check_ipo_supported(RESULT SAMPLE_CONVERSIONS_IPO_SUPPORTED LANGUAGES CXX)
   if(SAMPLE_CONVERSIONS_IPO_SUPPORTED)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+    # GCC compiles the program anew at the link, where it writes the debug
+    # information of a -g in the builder's flags, with the link's working
+    # directory, the build folder, as its DW_AT_comp_dir: the maps the
+    # compile step has go to the link too. (Clang's is the compile step's.)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_link_options(sample_conversions_options INTERFACE
+                          "$<$<CONFIG:Release>:${SAMPLE_CONVERSIONS_PREFIX_MAPS}>")
+    endif()
   endif()
 endif()
 
@@ -99,7 +107,16 @@ endif()
 # True, as a generator expression, in those configurations.
 list(JOIN SAMPLE_CONVERSIONS_OPTIMISED_CONFIGS "," optimised_configs)
 set(SAMPLE_CONVERSIONS_OPTIMISED $<CONFIG:${optimised_configs}>)
+# Whether this build is to be hardened, and so whether the configure step
+# holds what the probes below find against what the target is expected to
+# have (cmake/TargetFacts.cmake): the sanitizers do the checking in their
+# builds, and Windows keeps what its linker gives.
 if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
+  set(SAMPLE_CONVERSIONS_HARDENING_EXPECTED ON)
+else()
+  set(SAMPLE_CONVERSIONS_HARDENING_EXPECTED OFF)
+endif()
+if(SAMPLE_CONVERSIONS_HARDENING_EXPECTED)
   check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
   # A linker that cannot give RELRO, for want of a loader to apply it (bare
   # metal), warns "-z relro ignored" and links, which check_linker_flag
@@ -110,8 +127,9 @@ if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
     check_cxx_source_compiles("int main() { return 0; }" SAMPLE_CONVERSIONS_HAS_FULL_RELRO)
   endblock()
   check_pie_supported(LANGUAGES CXX)
+  set(SAMPLE_CONVERSIONS_HAS_PIE ${CMAKE_CXX_LINK_PIE_SUPPORTED})
   if(SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR AND SAMPLE_CONVERSIONS_HAS_FULL_RELRO
-     AND CMAKE_CXX_LINK_PIE_SUPPORTED)
+     AND SAMPLE_CONVERSIONS_HAS_PIE)
     set(SAMPLE_CONVERSIONS_HARDENED ON)
     target_compile_options(sample_conversions_options INTERFACE -fstack-protector-strong
                            # Level 3 checks the sizes the compiler can only work out at run time.
@@ -120,6 +138,10 @@ if(SAMPLE_CONVERSIONS_HARDEN AND NOT WIN32 AND NOT SAMPLE_CONVERSIONS_SANITIZE)
     set_target_properties(sample_conversions_options
                           PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
   else()
-    message(STATUS "Hardening left out: the toolchain lacks a stack protector, full RELRO or PIE")
+    # Only where the target's toolchain file says it lacks one of them, or
+    # the configure step stops (cmake/TargetFacts.cmake): the three go
+    # together, and the program is then built as it was before.
+    message(STATUS "Hardening left out: the toolchain lacks a stack protector, full RELRO or PIE "
+                   "(below)")
   endif()
 endif()

@@ -3,7 +3,9 @@
 # them): for each preset it configures, builds and runs cpack, then copies the
 # package into build/packages/. Each step's output goes to
 # build/<preset>.log, shown only when a step fails. packaging/check-reproducible.sh
-# runs it under reprotest.
+# runs it under reprotest, whose second build runs as another user: cpack's
+# check of the .deb runs lintian as whoever builds (as nobody for root), so
+# lintian must be installed for the package preset's configure step.
 #
 # usage: packaging/build-packages.sh [PRESET...]
 #   (default: package package-static package-windows)

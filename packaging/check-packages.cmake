@@ -7,8 +7,7 @@
 #             Depends names libc6 (>= ...), as dpkg-shlibdeps works it out;
 #             its man page is the project's man page; its changelog's newest
 #             version is the package's; lintian finds nothing, run as CI
-#             runs it, not as root (where lintian is missing, or there is no
-#             user to run it as, a line says it was left out and why)
+#             runs it, not as root (lintian.cmake)
 #   .tar.gz   it holds the program, the man page, README.md and LICENSE, in a
 #             folder of the package's name; its man page is the project's
 #   .zip      the same with the exe and no man page; the exe passes the
@@ -101,49 +100,7 @@ function(debian_architecture variable package program)
   fail("${package}" "no Debian architecture is known here for objdump's ${machine}")
 endfunction()
 
-# Runs lintian on a .deb as CI runs it: not as root, whose run lintian warns
-# about, but as nobody, on a copy that nobody may read, in a folder of its
-# own in /tmp, which nobody may enter (lintian changes into the folder of the
-# .deb, and nobody may not enter the build folder, nor, under reprotest, the
-# folders above it).
-function(run_lintian package deb)
-  find_program(SAMPLE_CONVERSIONS_LINTIAN lintian)
-  if(NOT SAMPLE_CONVERSIONS_LINTIAN)
-    message(STATUS "check-packages: ${package}: lintian left out: it is not installed "
-                   "(Debian: apt-get install lintian)")
-    return()
-  endif()
-  set(command "${SAMPLE_CONVERSIONS_LINTIAN}" --fail-on error,warning)
-  set(copy "${deb}")
-  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(uid STREQUAL "0")
-    find_program(SAMPLE_CONVERSIONS_SETPRIV setpriv)
-    execute_process(COMMAND id -u nobody RESULT_VARIABLE no_nobody OUTPUT_QUIET ERROR_QUIET)
-    if(NOT SAMPLE_CONVERSIONS_SETPRIV OR no_nobody)
-      message(STATUS "check-packages: ${package}: lintian left out: it would run as root, and "
-                     "there is no setpriv (Debian: util-linux) or no user nobody to run it as")
-      return()
-    endif()
-    execute_process(COMMAND mktemp -d /tmp/check-packages.XXXXXX OUTPUT_VARIABLE lintian_dir
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    file(COPY "${deb}" DESTINATION "${lintian_dir}")
-    get_filename_component(name "${deb}" NAME)
-    set(copy "${lintian_dir}/${name}")
-    execute_process(COMMAND chmod -R a+rX "${lintian_dir}" COMMAND_ERROR_IS_FATAL ANY)
-    set(command "${SAMPLE_CONVERSIONS_SETPRIV}" --reuid=nobody --regid=nogroup --clear-groups
-                env HOME=/tmp ${command})
-  endif()
-  get_filename_component(copy_dir "${copy}" DIRECTORY)
-  execute_process(COMMAND ${command} "${copy}" WORKING_DIRECTORY "${copy_dir}"
-                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
-  if(lintian_dir)
-    file(REMOVE_RECURSE "${lintian_dir}")
-  endif()
-  if(NOT status EQUAL 0)
-    fail("${package}" "lintian finds fault with it:\n${output}")
-  endif()
-  message(STATUS "check-packages: ${package}: lintian finds nothing")
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/lintian.cmake")
 
 set(scratch "${CPACK_TOPLEVEL_DIRECTORY}/check-packages")
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
@@ -261,7 +218,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     endif()
   endif()
   if(package MATCHES "\\.deb$")
-    run_lintian(${name} "${package}")
+    lintian_check(fault "${CPACK_SAMPLE_CONVERSIONS_LINTIAN}" "${package}")
+    if(fault)
+      fail(${name} "${fault}")
+    endif()
+    message(STATUS "check-packages: ${name}: lintian finds nothing")
   endif()
   message(STATUS "check-packages: ${name}: as it should be")
 endforeach()

@@ -7,6 +7,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(triple arm-none-eabi)
+# The hardening a bare-metal program cannot have (cmake/TargetFacts.cmake):
+# with no loader to apply it, the linker ignores -z relro, and neither newlib
+# nor picolibc has glibc's fortified printf.
+set(SAMPLE_CONVERSIONS_NO_FULL_RELRO "a bare-metal program has no loader to make its relocations read-only")
+set(SAMPLE_CONVERSIONS_NO_PRINTF_CHK "the bare-metal C libraries have no fortified printf (__printf_chk)")
 
 find_program(CMAKE_C_COMPILER ${triple}-gcc)
 find_program(CMAKE_CXX_COMPILER ${triple}-g++)

@@ -54,6 +54,9 @@ set(CMAKE_CXX_LINK_EXECUTABLE
 # a static PIE with them crashes before main. Set before CMake checks for them.
 set(SAMPLE_CONVERSIONS_HAS_PACK_RELATIVE_RELOCS OFF CACHE BOOL "musl's rcrt1.o cannot apply DT_RELR")
 
+# musl has no _FORTIFY_SOURCE: the flag is taken and does nothing.
+set(SAMPLE_CONVERSIONS_NO_PRINTF_CHK "musl has no fortified printf (__printf_chk)")
+
 # What musl's strerror says where its text is not glibc's.
 set(SAMPLE_CONVERSIONS_STRERROR_EIO "I/O error")
 set(SAMPLE_CONVERSIONS_STRERROR_EDQUOT "Quota exceeded")

@@ -20,6 +20,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=rdimon.specs")
 # With semihosting, each of the program's writes and closes is a call that
 # qemu-arm makes on the host; the strace and close tests skip with this reason.
 set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "qemu-arm does newlib's semihosting writes and closes itself")
+# newlib's start files and libc.a are not position-independent: a PIE
+# cannot be linked from them.
+set(SAMPLE_CONVERSIONS_NO_PIE "newlib's start files and libc.a are not built position-independent")
 # A semihosting write to a full device fails with no errno set.
 set(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO OFF)
 # GoogleTest's threads, files and streams need more of an operating system
