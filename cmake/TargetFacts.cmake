@@ -53,6 +53,13 @@ if(NOT DEFINED SAMPLE_CONVERSIONS_PRINTF_IMPORT)
   set(SAMPLE_CONVERSIONS_PRINTF_IMPORT printf)
 endif()
 
+# The routines that main calls for itoa and ltoa, where the C library's
+# header makes them inline functions that call others (avr-libc): the binary
+# test then looks for these in main and in the C library, in place of itoa.
+if(NOT DEFINED SAMPLE_CONVERSIONS_CONVERSION_ROUTINES)
+  set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES "")
+endif()
+
 # SAMPLE_CONVERSIONS_ALLOWED_LIBRARIES, the DLLs a Windows program may
 # import, has no default here: unset, the binary test allows KERNEL32.dll and
 # msvcrt.dll. A Linux program's shared libraries the binary test takes from

@@ -62,3 +62,6 @@ set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM
 # A microcontroller has no command line.
 set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "a program on the microcontroller gets no arguments")
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs a C++ library, which avr-g++ has none of")
+# avr-libc's <stdlib.h> makes itoa and ltoa inline: with a constant radix
+# they call these, which the binary test looks for in main and in libc.a.
+set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES __itoa_ncheck __ltoa_ncheck)
