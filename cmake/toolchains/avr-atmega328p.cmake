@@ -34,7 +34,7 @@ if(NOT EXISTS ${console_object} OR ${console_source} IS_NEWER_THAN ${console_obj
 endif()
 
 set(CMAKE_CXX_FLAGS_INIT "-mmcu=${mcu}")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mmcu=${mcu} ${console_object}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-mmcu=${mcu} \"${console_object}\"")
 # The default printf has no floating point: the program's %g needs this one.
 set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-Wl,-u,vfprintf -lprintf_flt -lm")
 

@@ -19,14 +19,12 @@
 
 namespace {
 
-// Room for any 32-bit text in radix 2, and a margin that must stay untouched.
-constexpr int buffer_size = 48;
-char text[buffer_size];
 unsigned long texts = 0;
 
-// Whether the last conversion left every byte past its terminator alone;
+// Whether the conversion left every byte of text past its terminator alone;
 // says so where it did not.
-void check_past(char const* name, int radix, long value) {
+template <size_t Size>
+void check_past(char const (&text)[Size], char const* name, int radix, long value) {
     ++texts;
     if (!canary_intact_past(text, strlen(text))) {
         printf("past %s %d %ld\n", name, radix, value);
@@ -37,18 +35,22 @@ void check_past(char const* name, int radix, long value) {
 // A checksum of the texts of a block, the byte sum and the sum of those
 // sums, terminators included, so that a text cut, run on or reordered shows.
 constexpr unsigned block = 256;
+// Room for any 16-bit text in radix 2, its sign and terminator, and a
+// margin that must stay untouched: no larger, since filling and checking it
+// are much of the sweep's time on an 8-bit chip.
+char itoa_text[16 + 1 + 1 + 6];
 
 void sweep_itoa(int radix) {
     uint16_t sum1 = 0;
     uint16_t sum2 = 0;
     uint16_t value = 0;
     do {
-        fill_canary(text);
+        fill_canary(itoa_text);
         // The bits of the 16-bit value, as the int they make.
         int16_t const signed_value = static_cast<int16_t>(value);
-        itoa(signed_value, text, radix);
-        check_past("itoa", radix, signed_value);
-        for (char const* c = text;; ++c) {
+        itoa(signed_value, itoa_text, radix);
+        check_past(itoa_text, "itoa", radix, signed_value);
+        for (char const* c = itoa_text;; ++c) {
             sum1 = static_cast<uint16_t>(sum1 + static_cast<unsigned char>(*c));
             sum2 = static_cast<uint16_t>(sum2 + sum1);
             if (*c == '\0') {
@@ -66,12 +68,15 @@ void sweep_itoa(int radix) {
 #endif
 
 #ifdef LTOA
+// Room for any 32-bit text in radix 2, and a margin that must stay untouched.
+char ltoa_text[48];
+
 void write_ltoa(long value) {
     for (int radix = 2; radix <= 36; ++radix) {
-        fill_canary(text);
-        ltoa(value, text, radix);
-        check_past("ltoa", radix, value);
-        printf("ltoa %d %ld %s\n", radix, value, text);
+        fill_canary(ltoa_text);
+        ltoa(value, ltoa_text, radix);
+        check_past(ltoa_text, "ltoa", radix, value);
+        printf("ltoa %d %ld %s\n", radix, value, ltoa_text);
     }
 }
 
