@@ -23,9 +23,7 @@ constexpr int decimal_digits(unsigned long long max) {
 
 // Room for the decimal text of any value of a width, signed or not, whose
 // largest unsigned value is max: its digits, a sign and the terminator.
-constexpr int decimal_text_size(unsigned long long max) {
-    return decimal_digits(max) + 1 + 1;
-}
+constexpr int decimal_text_size(unsigned long long max) { return decimal_digits(max) + 1 + 1; }
 
 // The float's line is at most seven characters, and the buffer holds just that.
 constexpr int float_text_size = 7 + 1;

@@ -15,9 +15,9 @@
 // ended well. The program gets no arguments: where it is given some, this
 // fails rather than drop them.
 
+#include <avr_uart.h>
 #include <sim_avr.h>
 #include <sim_elf.h>
-#include <avr_uart.h>
 
 #include <cstdarg>
 #include <cstdint>
@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
     }
     char const* const program = argv[next];
     if (next + 1 < argc) {
-        return fail(usage_status, "the program gets no arguments on the microcontroller, and was given " +
-                                      std::to_string(argc - next - 1));
+        return fail(usage_status,
+                    "the program gets no arguments on the microcontroller, and was given " +
+                        std::to_string(argc - next - 1));
     }
 
     avr_global_logger_set(log_to_stderr);
@@ -90,7 +91,8 @@ int main(int argc, char** argv) {
         mcu = firmware.mmcu;
     }
     if (mcu.empty()) {
-        return fail(load_status, std::string(program) + " names no microcontroller: give one with -m");
+        return fail(load_status,
+                    std::string(program) + " names no microcontroller: give one with -m");
     }
     // _exit's address, where a program that ends arrives.
     std::uint32_t exit_address = 0;
@@ -102,8 +104,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!has_exit) {
-        return fail(load_status, std::string(program) +
-                                     " has no symbol _exit, so its end could not be seen");
+        return fail(load_status,
+                    std::string(program) + " has no symbol _exit, so its end could not be seen");
     }
 
     avr_t* const avr = avr_make_mcu_by_name(mcu.c_str());
@@ -133,11 +135,12 @@ int main(int argc, char** argv) {
             return fail(run_status, "the program crashed at " + std::to_string(avr->pc));
         }
         if (state == cpu_Done) {
-            return fail(run_status, "the program stopped before _exit, at " + std::to_string(avr->pc));
+            return fail(run_status,
+                        "the program stopped before _exit, at " + std::to_string(avr->pc));
         }
         if (avr->cycle > limit) {
-            return fail(run_status, "the program did not reach _exit in " + std::to_string(seconds) +
-                                        " simulated seconds");
+            return fail(run_status, "the program did not reach _exit in " +
+                                        std::to_string(seconds) + " simulated seconds");
         }
     }
 }

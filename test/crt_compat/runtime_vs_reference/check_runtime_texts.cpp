@@ -95,12 +95,13 @@ int main(int argc, char** argv) {
             ++blocks[radix];
             if (reference_sums(radix, first) != std::make_pair(sum1, sum2)) {
                 std::ostringstream difference;
-                difference << "itoa, radix " << radix << ": a text of the 16-bit values "
-                           << first << " to " << first + block - 1 << " differs from the reference's:";
+                difference << "itoa, radix " << radix << ": a text of the 16-bit values " << first
+                           << " to " << first + block - 1 << " differs from the reference's:";
                 for (unsigned value = first; value < first + block && value < first + 4; ++value) {
-                    auto const signed_value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-                    difference << ' ' << signed_value << " \"" << reference_text(signed_value, radix)
-                               << '"';
+                    auto const signed_value =
+                        static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+                    difference << ' ' << signed_value << " \""
+                               << reference_text(signed_value, radix) << '"';
                 }
                 difference << " ...";
                 report(difference.str());
