@@ -40,9 +40,17 @@ endif()
 # stamp each exe with the time it was linked. Each folder maps as a whole, so
 # that the build folder itself, the compiler's working directory and so the
 # debug information's DW_AT_comp_dir, becomes "." as well as the paths in it.
-set(SAMPLE_CONVERSIONS_PREFIX_MAPS -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-                                   -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+# GCC before 8 (avr-g++ 5.4) maps the debug information's paths alone, which
+# is all of them in a program that names no __FILE__.
 if(NOT MSVC)
+  check_compiler_flag(CXX -ffile-prefix-map=.=. SAMPLE_CONVERSIONS_HAS_FILE_PREFIX_MAP)
+  if(SAMPLE_CONVERSIONS_HAS_FILE_PREFIX_MAP)
+    set(prefix_map -ffile-prefix-map)
+  else()
+    set(prefix_map -fdebug-prefix-map)
+  endif()
+  set(SAMPLE_CONVERSIONS_PREFIX_MAPS ${prefix_map}=${PROJECT_SOURCE_DIR}=.
+                                     ${prefix_map}=${PROJECT_BINARY_DIR}=.)
   target_compile_options(sample_conversions_options INTERFACE ${SAMPLE_CONVERSIONS_PREFIX_MAPS})
 endif()
 if(MINGW)

@@ -28,6 +28,20 @@ if(NOT DEFINED SAMPLE_CONVERSIONS_NO_ARGUMENTS)
   set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "")
 endif()
 
+# The reason, if any, why the tests written on the C++ library (the
+# stand-ins and their tests, GoogleTest's) cannot be built for the target:
+# a compiler with the C headers alone (avr-g++). Detected; they show as
+# Skipped with it, and the stand-ins' own tests run in the host's builds.
+include(CheckIncludeFileCXX)
+check_include_file_cxx(limits SAMPLE_CONVERSIONS_HAVE_CXX_LIBRARY)
+if(NOT DEFINED SAMPLE_CONVERSIONS_NO_CXX_LIBRARY)
+  if(SAMPLE_CONVERSIONS_HAVE_CXX_LIBRARY)
+    set(SAMPLE_CONVERSIONS_NO_CXX_LIBRARY "")
+  else()
+    set(SAMPLE_CONVERSIONS_NO_CXX_LIBRARY "the compiler has no C++ library for this target (no <limits>)")
+  endif()
+endif()
+
 # Whether a write that fails sets errno, which the program's message then
 # gives as the reason.
 if(NOT DEFINED SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO)
@@ -37,6 +51,13 @@ endif()
 # The name printf is imported under from a Windows C runtime's DLL.
 if(NOT DEFINED SAMPLE_CONVERSIONS_PRINTF_IMPORT)
   set(SAMPLE_CONVERSIONS_PRINTF_IMPORT printf)
+endif()
+
+# The routines that main calls for itoa and ltoa, where the C library's
+# header makes them inline functions that call others (avr-libc): the binary
+# test then looks for these in main and in the C library, in place of itoa.
+if(NOT DEFINED SAMPLE_CONVERSIONS_CONVERSION_ROUTINES)
+  set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES "")
 endif()
 
 # SAMPLE_CONVERSIONS_ALLOWED_LIBRARIES, the DLLs a Windows program may

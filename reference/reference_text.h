@@ -28,14 +28,14 @@ std::size_t reference_text(Signed value, unsigned radix, char* text) {
         magnitude = static_cast<Unsigned>(Unsigned{0} - magnitude);
     }
     std::size_t length = negative ? 2 : 1;
-    for (Unsigned rest = magnitude; rest >= radix; rest /= radix) {
+    for (Unsigned rest = magnitude; rest >= radix; rest = static_cast<Unsigned>(rest / radix)) {
         ++length;
     }
     text[length] = '\0';
     char* digit = text + length;
     do {
         *--digit = "0123456789abcdefghijklmnopqrstuvwxyz"[magnitude % radix];
-        magnitude /= radix;
+        magnitude = static_cast<Unsigned>(magnitude / radix);
     } while (magnitude != 0);
     if (negative) {
         *--digit = '-';

@@ -1,40 +1,30 @@
-# Checks a program's headers as objdump reads them: it needs no shared library
-# but the ones allowed (ELF "NEEDED" entries, PE "DLL Name" ones), and each
-# pattern in HEADERS, if any, matches somewhere in them, and none in FORBIDDEN
-# does. ALLOWED "NONE" means
-# it needs none at all. OBJDUMP_FLAGS says
-# what objdump prints, "-p" (the private headers) unless set.
+# Checks a program's binary as the tools of its format read it: the shared
+# libraries it needs, the patterns its headers must and must not match, the
+# routines it takes from the C library and the stand-ins it links. Each
+# format's reading stands in a file of its own, chosen by the program's first
+# bytes: check_elf.cmake (ELF: Linux, bare metal, AVR), check_pe.cmake (PE:
+# Windows) and check_wasm.cmake (WebAssembly); binary_common.cmake holds what
+# they share. Each file says which settings it reads.
 #
-# CALLS, if set, holds items "CALLEE" or "CALLEE=SETUP", checked against the
-# disassembly of main: main calls a function whose name matches the regular
-# expression CALLEE, and where SETUP is given, the code from the call before
-# up to each such call, which passes its arguments, matches SETUP. Where an
-# instruction set calls through a table slot whose callee objdump does not
-# name (MIPS), READELF names it; the comment above the reading of the calls
-# says how each instruction set's calls read.
-#
-# NX_STACK, if set, asks for an ELF program whose stack cannot be executed:
-# its GNU_STACK header says read and write only.
-#
-# IMPORTS, if set, holds routines that a Windows program imports, each from
-# one of the DLLs of IMPORTED_FROM, as its import table says.
-#
-# ITOA_ARCHIVE and ITOA_MEMBER, if set, name the C library's archive and its
-# member that defines itoa: the program, a static one read with "-t", must
-# name that member's source file among its symbols and define each function
-# the member defines, as it does when it links the C library's own itoa.
-#
-# STAND_INS, if set, names the stand-ins' library the program links, which
-# must define each routine of STAND_INS_DEFINE and none of STAND_INS_LACK,
-# as NM reads it (an nm that reads link-time optimisation's objects).
+# Shared settings:
+#   OBJDUMP, PROGRAM  the tool that reads the program, and the program
+#   OBJDUMP_FLAGS     what objdump prints, "-p" (the private headers) unless set
+#   ALLOWED           the shared libraries it may need (ELF "NEEDED" entries,
+#                     PE "DLL Name" ones); "NONE" means it needs none at all
+#   HEADERS, FORBIDDEN  patterns each of which must match somewhere in the
+#                     headers, and none of which may
+#   NM, STAND_INS, STAND_INS_DEFINE, STAND_INS_LACK  the stand-ins' library
+#                     the program links, if any, which must define each
+#                     routine of STAND_INS_DEFINE and none of STAND_INS_LACK,
+#                     as NM reads it (an nm that reads link-time
+#                     optimisation's objects)
 #
 # The settings may come from a file that set()s them, SETTINGS, as the build
-# writes one for each configuration (test/binary/CMakeLists.txt).
+# writes one for each configuration (test/binary/CMakeLists.txt), and which
+# the packages' own check reads too (packaging/check-packages.cmake).
 #
 # cmake -DOBJDUMP=... -DPROGRAM=... -DALLOWED="a;b" [-DHEADERS="re;re"]
-#       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [-DCALLS="callee=setup;callee"] [-DREADELF=...]
-#       [-DNX_STACK=ON]
-#       [-DIMPORTS="_itoa;_ltoa" -DIMPORTED_FROM=msvcrt.dll] [-DITOA_ARCHIVE=libc.a -DITOA_MEMBER=itoa.o]
+#       [-DFORBIDDEN="re;re"] [-DOBJDUMP_FLAGS="-p;-T"] [format settings...]
 #       [-DNM=... -DSTAND_INS=libcrt_compat.a -DSTAND_INS_DEFINE=ltoa -DSTAND_INS_LACK=itoa]
 #       -P check_binary.cmake
 # cmake -DSETTINGS=... -DPROGRAM=... -P check_binary.cmake
@@ -48,379 +38,22 @@ endif()
 # whatever the builder's, it prints nothing else.
 set(ENV{LC_ALL} C)
 
-if(NOT OBJDUMP_FLAGS)
-  set(OBJDUMP_FLAGS -p)
+include(${CMAKE_CURRENT_LIST_DIR}/binary_common.cmake)
+
+# ELF's "\x7fELF", the DOS stub's "MZ" ahead of a PE, WebAssembly's "\0asm".
+if(NOT EXISTS "${PROGRAM}")
+  message(FATAL_ERROR "check_binary.cmake: no program ${PROGRAM}")
 endif()
-execute_process(COMMAND ${OBJDUMP} ${OBJDUMP_FLAGS} ${PROGRAM} OUTPUT_VARIABLE headers
-                RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} ${OBJDUMP_FLAGS} ${PROGRAM} failed: ${status}")
+file(READ "${PROGRAM}" magic LIMIT 4 HEX)
+if(magic STREQUAL "7f454c46")
+  include(${CMAKE_CURRENT_LIST_DIR}/check_elf.cmake)
+elseif(magic MATCHES "^4d5a")
+  include(${CMAKE_CURRENT_LIST_DIR}/check_pe.cmake)
+elseif(magic STREQUAL "0061736d")
+  if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/check_wasm.cmake)
+    message(FATAL_ERROR "${PROGRAM} is a WebAssembly module, and check_wasm.cmake, which reads one, is missing")
+  endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/check_wasm.cmake)
+else()
+  message(FATAL_ERROR "${PROGRAM} is of no binary format known here (its first bytes: ${magic})")
 endif()
-
-foreach(pattern IN LISTS HEADERS)
-  if(NOT headers MATCHES "${pattern}")
-    message(FATAL_ERROR "${PROGRAM}: no header matches \"${pattern}\"; objdump printed:\n${headers}")
-  endif()
-endforeach()
-
-foreach(pattern IN LISTS FORBIDDEN)
-  if(headers MATCHES "${pattern}")
-    message(FATAL_ERROR "${PROGRAM}: a header matches \"${pattern}\", which it must not: "
-                        "\"${CMAKE_MATCH_0}\"")
-  endif()
-endforeach()
-
-if(IMPORTS)
-  # Each DLL's part of the import table: its name, then a line for each
-  # routine taken from it.
-  string(REGEX MATCHALL "DLL Name: [^\n]+\n[ \t]*vma:[^\n]*\n([ \t]+[0-9a-f]+[ \t][^\n]*\n)*"
-         dlls "${headers}")
-  set(imported "")
-  foreach(routine IN LISTS IMPORTS)
-    set(from "")
-    foreach(dll IN LISTS dlls)
-      if(dll MATCHES "[ \t]${routine}\n")
-        string(REGEX REPLACE "^DLL Name: ([^\n]+).*" "\\1" name "${dll}")
-        list(APPEND from "${name}")
-      endif()
-    endforeach()
-    if(NOT from)
-      message(FATAL_ERROR "${PROGRAM} imports no ${routine}; objdump printed:\n${headers}")
-    endif()
-    set(others ${from})
-    list(REMOVE_ITEM others ${IMPORTED_FROM})
-    if(others)
-      message(FATAL_ERROR "${PROGRAM} imports ${routine} from ${from}, not from ${IMPORTED_FROM}")
-    endif()
-    list(APPEND imported "${routine} from ${from}")
-  endforeach()
-  list(JOIN imported ", " imported)
-  message(STATUS "${PROGRAM} imports ${imported}")
-endif()
-
-if(ITOA_MEMBER)
-  execute_process(COMMAND ${OBJDUMP} -t ${ITOA_ARCHIVE} OUTPUT_VARIABLE archive RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} -t ${ITOA_ARCHIVE} failed: ${status}")
-  endif()
-  # The member's part: from its name up to the next member's.
-  string(FIND "${archive}" "\n${ITOA_MEMBER}:" start)
-  if(start EQUAL -1)
-    message(FATAL_ERROR "${ITOA_ARCHIVE} has no member ${ITOA_MEMBER}")
-  endif()
-  math(EXPR start "${start} + 1")
-  string(SUBSTRING "${archive}" ${start} -1 member)
-  string(FIND "${member}" "\nSYMBOL TABLE:" end)
-  string(SUBSTRING "${member}" ${end} -1 member)
-  string(FIND "${member}" "file format" end)
-  string(SUBSTRING "${member}" 0 ${end} member)
-  string(REGEX MATCHALL "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ [^\n]+" sources "${member}")
-  string(REGEX MATCHALL "\n[0-9a-f]+ g +F [^\n]+" functions "${member}")
-  if(NOT sources OR NOT functions)
-    message(FATAL_ERROR "${ITOA_ARCHIVE}(${ITOA_MEMBER}) names no source file or defines no "
-                        "function:\n${member}")
-  endif()
-  foreach(source IN LISTS sources)
-    string(REGEX REPLACE ".* " "" source "${source}")
-    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" source_pattern "${source}")
-    if(NOT headers MATCHES "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ ${source_pattern}\n")
-      message(FATAL_ERROR "${PROGRAM}: no symbol names ${source}, the source of the C library's "
-                          "itoa (${ITOA_ARCHIVE}(${ITOA_MEMBER})): its itoa is another")
-    endif()
-  endforeach()
-  foreach(function IN LISTS functions)
-    string(REGEX REPLACE ".*[ \t]" "" function "${function}")
-    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" function_pattern "${function}")
-    if(NOT headers MATCHES "\n[0-9a-f]+ g +F [^\n]*[ \t]${function_pattern}\n")
-      message(FATAL_ERROR "${PROGRAM} does not define ${function}, which the object of the C "
-                          "library's itoa (${ITOA_ARCHIVE}(${ITOA_MEMBER})) defines")
-    endif()
-  endforeach()
-  string(REGEX REPLACE "[^;]*[ \t]" "" functions "${functions}")
-  message(STATUS "${PROGRAM} has the C library's itoa, from ${ITOA_MEMBER}: ${functions}")
-endif()
-
-if(STAND_INS)
-  execute_process(COMMAND ${NM} --defined-only ${STAND_INS} OUTPUT_VARIABLE stand_ins
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${NM} --defined-only ${STAND_INS} failed: ${status}")
-  endif()
-  foreach(name IN LISTS STAND_INS_DEFINE)
-    if(NOT stand_ins MATCHES " [TW] ${name}\n")
-      message(FATAL_ERROR "${STAND_INS} does not define ${name}, which the C library lacks; "
-                          "nm printed:\n${stand_ins}")
-    endif()
-  endforeach()
-  foreach(name IN LISTS STAND_INS_LACK)
-    if(stand_ins MATCHES " [A-Za-z] ${name}\n")
-      message(FATAL_ERROR "${STAND_INS} defines ${name}, which the C library has of its own")
-    endif()
-  endforeach()
-endif()
-
-if(NX_STACK)
-  if(NOT headers MATCHES "STACK[ \t]+off[^\n]*\n[ \t]+filesz[^\n]*flags ([rwx-]+)")
-    message(FATAL_ERROR "${PROGRAM}: no GNU_STACK header; objdump printed:\n${headers}")
-  endif()
-  if(NOT CMAKE_MATCH_1 STREQUAL "rw-")
-    message(FATAL_ERROR "${PROGRAM}: the stack is executable (GNU_STACK flags ${CMAKE_MATCH_1})")
-  endif()
-endif()
-
-if(CALLS)
-  execute_process(COMMAND ${OBJDUMP} -d --disassemble=main ${PROGRAM} OUTPUT_VARIABLE code
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} -d --disassemble=main ${PROGRAM} failed: ${status}")
-  endif()
-
-  # How main's calls read in objdump's disassembly: one reading for every
-  # instruction set, and what tells the sets apart as settings below it.
-  # - A call is an instruction whose mnemonic is a call's: x86's call, ARM's
-  #   bl, blx and blr, IBM Z's brasl and basr, POWER's bl, RISC-V's jal and
-  #   jalr (jalr after an auipc for a far callee), MIPS's jal, bal and jalr.
-  # - objdump mostly names the callee at the end of the call's line: through
-  #   the PLT ("<puts@plt>"), whose entries 32-bit PowerPC names after their
-  #   table ("<00008000.got2.plt_pic32.puts@@GLIBC_2.4>"); through the
-  #   linker's call stubs on 64-bit POWER
-  #   ("<00000144.plt_call.puts@@GLIBC_2.17>"); through the GOT where the
-  #   build asks for no PLT (-fno-plt: "call *...(%rip) # ...
-  #   <__printf_chk@GLIBC_2.3.4>"); or in a static program by the C library's
-  #   own name, which may be an alias with one more underscore.
-  # - Where a call goes through a register and objdump names no callee, the
-  #   callee is the table slot that register was last loaded from, named by
-  #   the program's own table of slots (callee_register, slot_load,
-  #   slot_table). MIPS's position-independent code calls "jalr t9" after
-  #   "ld t9,-32616(gp)" ("lw" on 32-bit MIPS, not tried here), a slot of
-  #   the GOT, and readelf -A lists the GOT's global entries by that very
-  #   access and by name. The slot is followed through main's code: after a
-  #   call, which may change the register, it is unknown, and so it is where
-  #   the ways into a place bring different slots, or a later branch comes
-  #   back to it.
-  # - On an instruction set with delay slots (MIPS), the instruction after a
-  #   call or branch runs before the jump: it belongs to the call's setup (an
-  #   argument may be set there) and to what a branch brings to its target.
-  set(call_instructions "call[lq]?|bl|blx|blr|brasl|basr|jal|jalr|bal")
-  set(delay_slots 0)
-  set(callee_register "")
-  if(code MATCHES "file format elf(32|64)-[a-z]*mips")
-    set(delay_slots 1)
-    set(callee_register t9)
-    set(slot_load "^l[dw]\t+t9,(-?[0-9]+[(]gp[)])$")
-    # The jumps after which the next instruction is reached by a branch only.
-    set(unconditional_branches "^(b|j|jr|jr[.]hb)$")
-    # "  00000000000200d0 -32576(gp) 00000000000018c0 00000000000018c0 FUNC    UND __stack_chk_fail"
-    set(slot_table ${READELF} -A -W ${PROGRAM})
-    set(slot_entry "^ +[0-9a-f]+ +(-?[0-9]+[(]gp[)]) +[0-9a-f]+ +[0-9a-f]+ +FUNC +[^ ]+ +([^ ]+)$")
-  endif()
-
-  set(slots "")
-  set(slot_names "")
-  if(callee_register)
-    if(NOT READELF)
-      message(FATAL_ERROR "${PROGRAM}: no readelf to name the slots main calls through (Debian: binutils)")
-    endif()
-    execute_process(COMMAND ${slot_table} OUTPUT_VARIABLE table RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "${slot_table} failed: ${status}")
-    endif()
-    string(REPLACE ";" "," table "${table}")
-    string(REPLACE "\n" ";" table "${table}")
-    foreach(entry IN LISTS table)
-      if(entry MATCHES "${slot_entry}")
-        list(APPEND slots "${CMAKE_MATCH_1}")
-        list(APPEND slot_names "${CMAKE_MATCH_2}")
-      endif()
-    endforeach()
-  endif()
-
-  # One list item per line; an instruction's line holds its address, its
-  # bytes, its mnemonic and its operands.
-  string(REPLACE ";" "," code "${code}")
-  string(REPLACE "\n" ";" lines "${code}")
-  set(instruction "^ *([0-9a-f]+):\t[^\t]*\t([^ \t]+)[ \t]*(.*)$")
-  set(branch_target "([0-9a-f]+) <main([+]0x[0-9a-f]+)?>$")
-
-  # The places that branches go to, and those that a later branch comes back to.
-  set(targets "")
-  set(back_targets "")
-  if(callee_register)
-    foreach(line IN LISTS lines)
-      if(line MATCHES "${instruction}")
-        set(address ${CMAKE_MATCH_1})
-        set(mnemonic ${CMAKE_MATCH_2})
-        set(operands "${CMAKE_MATCH_3}")
-        if(NOT mnemonic MATCHES "^(${call_instructions})$" AND operands MATCHES "${branch_target}")
-          list(APPEND targets ${CMAKE_MATCH_1})
-          math(EXPR to "0x${CMAKE_MATCH_1}")
-          math(EXPR from "0x${address}")
-          if(to LESS_EQUAL from)
-            list(APPEND back_targets ${CMAKE_MATCH_1})
-          endif()
-        endif()
-      endif()
-    endforeach()
-  endif()
-
-  # Main's calls in order: each callee's name (empty where unknown) and the
-  # line of the call's last instruction, its delay slot where it has one.
-  set(call_names "")
-  set(call_ends "")
-  set(slot "") # the slot callee_register was loaded from, empty where unknown
-  set(falls_through ON) # whether the instruction before lets the next one run
-  set(pending "") # a call's or branch's effect, due after its delay slot
-  set(pending_count 0)
-  set(index -1)
-  foreach(line IN LISTS lines)
-    math(EXPR index "${index} + 1")
-    if(NOT line MATCHES "${instruction}")
-      continue()
-    endif()
-    set(address ${CMAKE_MATCH_1})
-    set(mnemonic ${CMAKE_MATCH_2})
-    set(operands "${CMAKE_MATCH_3}")
-
-    if(callee_register)
-      if(address IN_LIST targets)
-        # What the branches to here bring, and what the code before brings
-        # unless it cannot fall through.
-        set(arriving ${arriving_${address}})
-        if(falls_through)
-          list(APPEND arriving "${slot}")
-        endif()
-        list(REMOVE_DUPLICATES arriving)
-        list(LENGTH arriving ways)
-        if(address IN_LIST back_targets OR NOT ways EQUAL 1)
-          set(slot "")
-        else()
-          set(slot "${arriving}")
-        endif()
-      elseif(NOT falls_through)
-        set(slot "")
-      endif()
-      set(falls_through ON)
-    endif()
-
-    set(effect "")
-    if(mnemonic MATCHES "^(${call_instructions})$")
-      set(name "")
-      if(operands MATCHES "<([^>@]*[.])?([^>.@+]+)(@[^>]*)?([+]0x[0-9a-f]+)?>$")
-        set(name ${CMAKE_MATCH_2})
-      elseif(callee_register AND slot AND operands MATCHES "(^|,)${callee_register}$")
-        list(FIND slots "${slot}" found)
-        if(found GREATER_EQUAL 0)
-          list(GET slot_names ${found} name)
-        endif()
-      endif()
-      list(APPEND call_names "${name}")
-      list(APPEND call_ends ${index})
-      set(effect call)
-    elseif(callee_register AND operands MATCHES "${branch_target}")
-      set(effect "branch;${CMAKE_MATCH_1}")
-      if(mnemonic MATCHES "${unconditional_branches}")
-        list(APPEND effect only)
-      endif()
-    elseif(callee_register AND mnemonic MATCHES "${unconditional_branches}")
-      set(effect "return")
-    endif()
-
-    # The instruction's own effect on callee_register.
-    if(callee_register)
-      if("${mnemonic}\t${operands}" MATCHES "${slot_load}")
-        set(slot "${CMAKE_MATCH_1}")
-      elseif(operands MATCHES "^${callee_register},")
-        set(slot "")
-      endif()
-    endif()
-
-    # The effect of a call or branch, now or after its delay slot: a call
-    # ends there, and its callee may change callee_register; a branch
-    # brings the slot to its target; an unconditional one or a return
-    # lets no code after it run.
-    if(effect AND delay_slots GREATER 0)
-      set(pending "${effect}")
-      set(pending_count ${delay_slots})
-      set(effect "")
-    elseif(pending_count GREATER 0)
-      math(EXPR pending_count "${pending_count} - 1")
-      if(pending_count EQUAL 0)
-        set(effect "${pending}")
-      endif()
-    endif()
-    if(effect STREQUAL "call")
-      list(POP_BACK call_ends)
-      list(APPEND call_ends ${index})
-      set(slot "")
-    elseif(effect MATCHES "^branch;([0-9a-f]+)")
-      list(APPEND arriving_${CMAKE_MATCH_1} "${slot}")
-      if(effect MATCHES ";only$")
-        set(falls_through OFF)
-      endif()
-    elseif(effect STREQUAL "return")
-      set(falls_through OFF)
-    endif()
-  endforeach()
-
-  # Items that a configuration leaves empty are left out.
-  list(REMOVE_ITEM CALLS "")
-  list(LENGTH call_names call_count)
-  foreach(call IN LISTS CALLS)
-    string(REGEX REPLACE "=.*" "" callee "${call}")
-    set(setup "")
-    if(call MATCHES "=(.*)")
-      set(setup "${CMAKE_MATCH_1}")
-    endif()
-    set(calls 0)
-    set(start 0) # the first line after the call before
-    foreach(i RANGE ${call_count})
-      if(i EQUAL call_count)
-        break()
-      endif()
-      list(GET call_names ${i} name)
-      list(GET call_ends ${i} end)
-      if(name MATCHES "^_?(${callee})$")
-        math(EXPR calls "${calls} + 1")
-        # The code from the call before up to this one, which passes its arguments.
-        math(EXPR length "${end} + 1 - ${start}")
-        list(SUBLIST lines ${start} ${length} since_last_call)
-        list(JOIN since_last_call "\n" since_last_call)
-        if(setup AND NOT since_last_call MATCHES "${setup}")
-          string(REPLACE "\n" "\\n" shown_setup "${setup}")
-          string(REPLACE "\t" "\\t" shown_setup "${shown_setup}")
-          message(FATAL_ERROR "${PROGRAM}: main's call to ${name} is not set up as "
-                              "\"${shown_setup}\" asks, but by:\n${since_last_call}")
-        endif()
-      endif()
-      math(EXPR start "${end} + 1")
-    endforeach()
-    if(calls EQUAL 0)
-      message(FATAL_ERROR "${PROGRAM}: main calls nothing that matches \"${callee}\"; "
-                          "objdump printed:\n${code}")
-    endif()
-  endforeach()
-endif()
-
-string(REGEX MATCHALL "(NEEDED|DLL Name:)[ \t]+[^ \t\r\n]+" entries "${headers}")
-if(ALLOWED STREQUAL "NONE")
-  if(entries)
-    message(FATAL_ERROR "${PROGRAM} is to need no shared library, and has ${entries}")
-  endif()
-  message(STATUS "${PROGRAM} needs no shared library")
-  return()
-endif()
-if(NOT entries)
-  message(FATAL_ERROR "${PROGRAM}: found no shared libraries; objdump printed:\n${headers}")
-endif()
-set(needed "")
-foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^(NEEDED|DLL Name:)[ \t]+" "" library "${entry}")
-  list(APPEND needed "${library}")
-endforeach()
-
-set(unexpected ${needed})
-list(REMOVE_ITEM unexpected ${ALLOWED})
-if(unexpected)
-  message(FATAL_ERROR "${PROGRAM} needs ${unexpected}; only ${ALLOWED} are allowed")
-endif()
-message(STATUS "${PROGRAM} needs ${needed}")

@@ -1,0 +1,80 @@
+# What every binary format's check shares (check_binary.cmake includes this;
+# the settings are its own).
+
+# binary_read_headers(): sets headers to what objdump prints of PROGRAM with
+# OBJDUMP_FLAGS ("-p" unless set).
+function(binary_read_headers)
+  if(NOT OBJDUMP_FLAGS)
+    set(OBJDUMP_FLAGS -p)
+  endif()
+  execute_process(COMMAND ${OBJDUMP} ${OBJDUMP_FLAGS} ${PROGRAM} OUTPUT_VARIABLE headers
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} ${OBJDUMP_FLAGS} ${PROGRAM} failed: ${status}")
+  endif()
+  set(headers "${headers}" PARENT_SCOPE)
+endfunction()
+
+# binary_check_patterns(HEADERS_TEXT): each pattern of HEADERS matches
+# somewhere in HEADERS_TEXT, and none of FORBIDDEN does.
+function(binary_check_patterns headers)
+  foreach(pattern IN LISTS HEADERS)
+    if(NOT headers MATCHES "${pattern}")
+      message(FATAL_ERROR "${PROGRAM}: no header matches \"${pattern}\"; objdump printed:\n${headers}")
+    endif()
+  endforeach()
+
+  foreach(pattern IN LISTS FORBIDDEN)
+    if(headers MATCHES "${pattern}")
+      message(FATAL_ERROR "${PROGRAM}: a header matches \"${pattern}\", which it must not: "
+                          "\"${CMAKE_MATCH_0}\"")
+    endif()
+  endforeach()
+endfunction()
+
+# binary_check_stand_ins(): the stand-ins' library, where the program links
+# it, defines each routine the C library lacks and none that it has.
+function(binary_check_stand_ins)
+
+  if(STAND_INS)
+    execute_process(COMMAND ${NM} --defined-only ${STAND_INS} OUTPUT_VARIABLE stand_ins
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${NM} --defined-only ${STAND_INS} failed: ${status}")
+    endif()
+    foreach(name IN LISTS STAND_INS_DEFINE)
+      if(NOT stand_ins MATCHES " [TW] ${name}\n")
+        message(FATAL_ERROR "${STAND_INS} does not define ${name}, which the C library lacks; "
+                            "nm printed:\n${stand_ins}")
+      endif()
+    endforeach()
+    foreach(name IN LISTS STAND_INS_LACK)
+      if(stand_ins MATCHES " [A-Za-z] ${name}\n")
+        message(FATAL_ERROR "${STAND_INS} defines ${name}, which the C library has of its own")
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# binary_check_libraries(NEEDED...): the shared libraries the program needs,
+# as its format names them, are among ALLOWED, or there are none where
+# ALLOWED is "NONE".
+function(binary_check_libraries)
+  set(needed ${ARGN})
+  if(ALLOWED STREQUAL "NONE")
+    if(needed)
+      message(FATAL_ERROR "${PROGRAM} is to need no shared library, and has ${needed}")
+    endif()
+    message(STATUS "${PROGRAM} needs no shared library")
+    return()
+  endif()
+  if(NOT needed)
+    message(FATAL_ERROR "${PROGRAM}: found no shared libraries; ${OBJDUMP} printed:\n${headers}")
+  endif()
+  set(unexpected ${needed})
+  list(REMOVE_ITEM unexpected ${ALLOWED})
+  if(unexpected)
+    message(FATAL_ERROR "${PROGRAM} needs ${unexpected}; only ${ALLOWED} are allowed")
+  endif()
+  message(STATUS "${PROGRAM} needs ${needed}")
+endfunction()

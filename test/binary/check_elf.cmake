@@ -1,0 +1,343 @@
+# The ELF reading of check_binary.cmake, for Linux, bare-metal and AVR
+# programs. Settings:
+#
+# CALLS, if set, holds items "CALLEE" or "CALLEE=SETUP", checked against the
+# disassembly of main: main calls a function whose name matches the regular
+# expression CALLEE, and where SETUP is given, the code from the call before
+# up to each such call, which passes its arguments, matches SETUP. Where an
+# instruction set calls through a table slot whose callee objdump does not
+# name (MIPS), READELF names it; the comment above the reading of the calls
+# says how each instruction set's calls read.
+#
+# NX_STACK, if set, asks for a program whose stack cannot be executed: its
+# GNU_STACK header says read and write only.
+#
+# LINKED_ROUTINES, LINKED_ARCHIVES and LINKED_MEMBERS, if set, name routines
+# of the C library that a static program links (itoa; on avr-libc, the
+# __itoa_ncheck and __ltoa_ncheck that its inline itoa and ltoa call), each
+# with the archive and member that define it: the program, read with "-t",
+# must define each function the member defines, and name the member's source
+# file, where it names one, among its symbols, as it does when it links the
+# C library's own routine.
+#
+# cmake ... [-DCALLS="callee=setup;callee"] [-DREADELF=...] [-DNX_STACK=ON]
+#       [-DLINKED_ROUTINES=itoa -DLINKED_ARCHIVES=libc.a -DLINKED_MEMBERS=itoa.o]
+#       -P check_binary.cmake
+
+binary_read_headers()
+binary_check_patterns("${headers}")
+
+foreach(routine archive member IN ZIP_LISTS LINKED_ROUTINES LINKED_ARCHIVES LINKED_MEMBERS)
+  execute_process(COMMAND ${OBJDUMP} -t ${archive} OUTPUT_VARIABLE archive_symbols
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -t ${archive} failed: ${status}")
+  endif()
+  # The member's part: from its name up to the next member's.
+  string(FIND "${archive_symbols}" "\n${member}:" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "${archive} has no member ${member}")
+  endif()
+  math(EXPR start "${start} + 1")
+  string(SUBSTRING "${archive_symbols}" ${start} -1 member_symbols)
+  string(FIND "${member_symbols}" "\nSYMBOL TABLE:" end)
+  string(SUBSTRING "${member_symbols}" ${end} -1 member_symbols)
+  string(FIND "${member_symbols}" "file format" end)
+  string(SUBSTRING "${member_symbols}" 0 ${end} member_symbols)
+  # An object assembled from a source that names no file (avr-libc's) has
+  # no source file symbol.
+  string(REGEX MATCHALL "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ [^\n]+" sources "${member_symbols}")
+  string(REGEX MATCHALL "\n[0-9a-f]+ g +F [^\n]+" functions "${member_symbols}")
+  if(NOT functions)
+    message(FATAL_ERROR "${archive}(${member}) defines no function:\n${member_symbols}")
+  endif()
+  foreach(source IN LISTS sources)
+    string(REGEX REPLACE ".* " "" source "${source}")
+    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" source_pattern "${source}")
+    if(NOT headers MATCHES "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ ${source_pattern}\n")
+      message(FATAL_ERROR "${PROGRAM}: no symbol names ${source}, the source of the C library's "
+                          "${routine} (${archive}(${member})): its ${routine} is another")
+    endif()
+  endforeach()
+  foreach(function IN LISTS functions)
+    string(REGEX REPLACE ".*[ \t]" "" function "${function}")
+    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" function_pattern "${function}")
+    if(NOT headers MATCHES "\n[0-9a-f]+ g +F [^\n]*[ \t]${function_pattern}\n")
+      message(FATAL_ERROR "${PROGRAM} does not define ${function}, which the object of the C "
+                          "library's ${routine} (${archive}(${member})) defines")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "[^;]*[ \t]" "" functions "${functions}")
+  message(STATUS "${PROGRAM} has the C library's ${routine}, from ${member}: ${functions}")
+endforeach()
+
+binary_check_stand_ins()
+
+if(NX_STACK)
+  if(NOT headers MATCHES "STACK[ \t]+off[^\n]*\n[ \t]+filesz[^\n]*flags ([rwx-]+)")
+    message(FATAL_ERROR "${PROGRAM}: no GNU_STACK header; objdump printed:\n${headers}")
+  endif()
+  if(NOT CMAKE_MATCH_1 STREQUAL "rw-")
+    message(FATAL_ERROR "${PROGRAM}: the stack is executable (GNU_STACK flags ${CMAKE_MATCH_1})")
+  endif()
+endif()
+
+if(CALLS)
+  # main's code alone; an objdump before binutils 2.32 (avr-objdump 2.26)
+  # disassembles no one function by name, and then main's code is the part
+  # of the whole disassembly from main's label up to the blank line after it.
+  execute_process(COMMAND ${OBJDUMP} -d --disassemble=main ${PROGRAM} OUTPUT_VARIABLE code
+                  ERROR_VARIABLE error RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 AND error MATCHES "--disassemble' doesn't allow an argument")
+    execute_process(COMMAND ${OBJDUMP} -d ${PROGRAM} OUTPUT_VARIABLE code RESULT_VARIABLE status)
+    if(status EQUAL 0 AND code MATCHES "^([^\n]*\n[^\n]*file format [^\n]*\n).*(\n[0-9a-f]+ <main>:\n.*)$")
+      set(file_line "${CMAKE_MATCH_1}")
+      set(code "${CMAKE_MATCH_2}")
+      string(FIND "${code}" "\n\n" end)
+      string(SUBSTRING "${code}" 0 ${end} code)
+      set(code "${file_line}${code}\n")
+    endif()
+  endif()
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -d --disassemble=main ${PROGRAM} failed: ${status}\n${error}")
+  endif()
+
+  # How main's calls read in objdump's disassembly: one reading for every
+  # instruction set, and what tells the sets apart as settings below it.
+  # - A call is an instruction whose mnemonic is a call's: x86's call, ARM's
+  #   bl, blx and blr, IBM Z's brasl and basr, POWER's bl, RISC-V's jal and
+  #   jalr (jalr after an auipc for a far callee), MIPS's jal, bal and jalr,
+  #   AVR's call and rcall ("call 0xcb4 ; 0xcb4 <__itoa_ncheck>").
+  # - objdump mostly names the callee at the end of the call's line: through
+  #   the PLT ("<puts@plt>"), whose entries 32-bit PowerPC names after their
+  #   table ("<00008000.got2.plt_pic32.puts@@GLIBC_2.4>"); through the
+  #   linker's call stubs on 64-bit POWER
+  #   ("<00000144.plt_call.puts@@GLIBC_2.17>"); through the GOT where the
+  #   build asks for no PLT (-fno-plt: "call *...(%rip) # ...
+  #   <__printf_chk@GLIBC_2.3.4>"); or in a static program by the C library's
+  #   own name, which may be an alias with one more underscore.
+  # - Where a call goes through a register and objdump names no callee, the
+  #   callee is the table slot that register was last loaded from, named by
+  #   the program's own table of slots (callee_register, slot_load,
+  #   slot_table). MIPS's position-independent code calls "jalr t9" after
+  #   "ld t9,-32616(gp)" ("lw" on 32-bit MIPS, not tried here), a slot of
+  #   the GOT, and readelf -A lists the GOT's global entries by that very
+  #   access and by name. The slot is followed through main's code: after a
+  #   call, which may change the register, it is unknown, and so it is where
+  #   the ways into a place bring different slots, or a later branch comes
+  #   back to it.
+  # - On an instruction set with delay slots (MIPS), the instruction after a
+  #   call or branch runs before the jump: it belongs to the call's setup (an
+  #   argument may be set there) and to what a branch brings to its target.
+  set(call_instructions "call[lq]?|rcall|bl|blx|blr|brasl|basr|jal|jalr|bal")
+  set(delay_slots 0)
+  set(callee_register "")
+  if(code MATCHES "file format elf(32|64)-[a-z]*mips")
+    set(delay_slots 1)
+    set(callee_register t9)
+    set(slot_load "^l[dw]\t+t9,(-?[0-9]+[(]gp[)])$")
+    # The jumps after which the next instruction is reached by a branch only.
+    set(unconditional_branches "^(b|j|jr|jr[.]hb)$")
+    # "  00000000000200d0 -32576(gp) 00000000000018c0 00000000000018c0 FUNC    UND __stack_chk_fail"
+    set(slot_table ${READELF} -A -W ${PROGRAM})
+    set(slot_entry "^ +[0-9a-f]+ +(-?[0-9]+[(]gp[)]) +[0-9a-f]+ +[0-9a-f]+ +FUNC +[^ ]+ +([^ ]+)$")
+  endif()
+
+  set(slots "")
+  set(slot_names "")
+  if(callee_register)
+    if(NOT READELF)
+      message(FATAL_ERROR "${PROGRAM}: no readelf to name the slots main calls through (Debian: binutils)")
+    endif()
+    execute_process(COMMAND ${slot_table} OUTPUT_VARIABLE table RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${slot_table} failed: ${status}")
+    endif()
+    string(REPLACE ";" "," table "${table}")
+    string(REPLACE "\n" ";" table "${table}")
+    foreach(entry IN LISTS table)
+      if(entry MATCHES "${slot_entry}")
+        list(APPEND slots "${CMAKE_MATCH_1}")
+        list(APPEND slot_names "${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
+  endif()
+
+  # One list item per line; an instruction's line holds its address, its
+  # bytes, its mnemonic and its operands.
+  string(REPLACE ";" "," code "${code}")
+  string(REPLACE "\n" ";" lines "${code}")
+  set(instruction "^ *([0-9a-f]+):\t[^\t]*\t([^ \t]+)[ \t]*(.*)$")
+  set(branch_target "([0-9a-f]+) <main([+]0x[0-9a-f]+)?>$")
+
+  # The places that branches go to, and those that a later branch comes back to.
+  set(targets "")
+  set(back_targets "")
+  if(callee_register)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "${instruction}")
+        set(address ${CMAKE_MATCH_1})
+        set(mnemonic ${CMAKE_MATCH_2})
+        set(operands "${CMAKE_MATCH_3}")
+        if(NOT mnemonic MATCHES "^(${call_instructions})$" AND operands MATCHES "${branch_target}")
+          list(APPEND targets ${CMAKE_MATCH_1})
+          math(EXPR to "0x${CMAKE_MATCH_1}")
+          math(EXPR from "0x${address}")
+          if(to LESS_EQUAL from)
+            list(APPEND back_targets ${CMAKE_MATCH_1})
+          endif()
+        endif()
+      endif()
+    endforeach()
+  endif()
+
+  # Main's calls in order: each callee's name (empty where unknown) and the
+  # line of the call's last instruction, its delay slot where it has one.
+  set(call_names "")
+  set(call_ends "")
+  set(slot "") # the slot callee_register was loaded from, empty where unknown
+  set(falls_through ON) # whether the instruction before lets the next one run
+  set(pending "") # a call's or branch's effect, due after its delay slot
+  set(pending_count 0)
+  set(index -1)
+  foreach(line IN LISTS lines)
+    math(EXPR index "${index} + 1")
+    if(NOT line MATCHES "${instruction}")
+      continue()
+    endif()
+    set(address ${CMAKE_MATCH_1})
+    set(mnemonic ${CMAKE_MATCH_2})
+    set(operands "${CMAKE_MATCH_3}")
+
+    if(callee_register)
+      if(address IN_LIST targets)
+        # What the branches to here bring, and what the code before brings
+        # unless it cannot fall through.
+        set(arriving ${arriving_${address}})
+        if(falls_through)
+          list(APPEND arriving "${slot}")
+        endif()
+        list(REMOVE_DUPLICATES arriving)
+        list(LENGTH arriving ways)
+        if(address IN_LIST back_targets OR NOT ways EQUAL 1)
+          set(slot "")
+        else()
+          set(slot "${arriving}")
+        endif()
+      elseif(NOT falls_through)
+        set(slot "")
+      endif()
+      set(falls_through ON)
+    endif()
+
+    set(effect "")
+    if(mnemonic MATCHES "^(${call_instructions})$")
+      set(name "")
+      if(operands MATCHES "<([^>@]*[.])?([^>.@+]+)(@[^>]*)?([+]0x[0-9a-f]+)?>$")
+        set(name ${CMAKE_MATCH_2})
+      elseif(callee_register AND slot AND operands MATCHES "(^|,)${callee_register}$")
+        list(FIND slots "${slot}" found)
+        if(found GREATER_EQUAL 0)
+          list(GET slot_names ${found} name)
+        endif()
+      endif()
+      list(APPEND call_names "${name}")
+      list(APPEND call_ends ${index})
+      set(effect call)
+    elseif(callee_register AND operands MATCHES "${branch_target}")
+      set(effect "branch;${CMAKE_MATCH_1}")
+      if(mnemonic MATCHES "${unconditional_branches}")
+        list(APPEND effect only)
+      endif()
+    elseif(callee_register AND mnemonic MATCHES "${unconditional_branches}")
+      set(effect "return")
+    endif()
+
+    # The instruction's own effect on callee_register.
+    if(callee_register)
+      if("${mnemonic}\t${operands}" MATCHES "${slot_load}")
+        set(slot "${CMAKE_MATCH_1}")
+      elseif(operands MATCHES "^${callee_register},")
+        set(slot "")
+      endif()
+    endif()
+
+    # The effect of a call or branch, now or after its delay slot: a call
+    # ends there, and its callee may change callee_register; a branch
+    # brings the slot to its target; an unconditional one or a return
+    # lets no code after it run.
+    if(effect AND delay_slots GREATER 0)
+      set(pending "${effect}")
+      set(pending_count ${delay_slots})
+      set(effect "")
+    elseif(pending_count GREATER 0)
+      math(EXPR pending_count "${pending_count} - 1")
+      if(pending_count EQUAL 0)
+        set(effect "${pending}")
+      endif()
+    endif()
+    if(effect STREQUAL "call")
+      list(POP_BACK call_ends)
+      list(APPEND call_ends ${index})
+      set(slot "")
+    elseif(effect MATCHES "^branch;([0-9a-f]+)")
+      list(APPEND arriving_${CMAKE_MATCH_1} "${slot}")
+      if(effect MATCHES ";only$")
+        set(falls_through OFF)
+      endif()
+    elseif(effect STREQUAL "return")
+      set(falls_through OFF)
+    endif()
+  endforeach()
+
+  # Items that a configuration leaves empty are left out.
+  list(REMOVE_ITEM CALLS "")
+  list(LENGTH call_names call_count)
+  set(called "")
+  foreach(call IN LISTS CALLS)
+    string(REGEX REPLACE "=.*" "" callee "${call}")
+    set(setup "")
+    if(call MATCHES "=(.*)")
+      set(setup "${CMAKE_MATCH_1}")
+    endif()
+    set(calls 0)
+    set(start 0) # the first line after the call before
+    foreach(i RANGE ${call_count})
+      if(i EQUAL call_count)
+        break()
+      endif()
+      list(GET call_names ${i} name)
+      list(GET call_ends ${i} end)
+      if(name MATCHES "^_?(${callee})$")
+        math(EXPR calls "${calls} + 1")
+        # The code from the call before up to this one, which passes its arguments.
+        math(EXPR length "${end} + 1 - ${start}")
+        list(SUBLIST lines ${start} ${length} since_last_call)
+        list(JOIN since_last_call "\n" since_last_call)
+        if(setup AND NOT since_last_call MATCHES "${setup}")
+          string(REPLACE "\n" "\\n" shown_setup "${setup}")
+          string(REPLACE "\t" "\\t" shown_setup "${shown_setup}")
+          message(FATAL_ERROR "${PROGRAM}: main's call to ${name} is not set up as "
+                              "\"${shown_setup}\" asks, but by:\n${since_last_call}")
+        endif()
+      endif()
+      math(EXPR start "${end} + 1")
+    endforeach()
+    if(calls EQUAL 0)
+      message(FATAL_ERROR "${PROGRAM}: main calls nothing that matches \"${callee}\"; "
+                          "objdump printed:\n${code}")
+    endif()
+    list(APPEND called "${callee} (${calls})")
+  endforeach()
+  list(JOIN called ", " called)
+  message(STATUS "${PROGRAM}: main calls ${called}")
+endif()
+
+# The libraries the program needs: its NEEDED entries.
+string(REGEX MATCHALL "NEEDED[ \t]+[^ \t\r\n]+" entries "${headers}")
+set(needed "")
+foreach(entry IN LISTS entries)
+  string(REGEX REPLACE "^NEEDED[ \t]+" "" library "${entry}")
+  list(APPEND needed "${library}")
+endforeach()
+binary_check_libraries(${needed})
