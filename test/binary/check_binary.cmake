@@ -401,6 +401,13 @@ if(CALLS)
   endforeach()
 endif()
 
+# A WebAssembly module (FORMAT "wasm") needs no library: what it may import
+# check_wasm.cmake reads.
+if(FORMAT STREQUAL "wasm")
+  include(${CMAKE_CURRENT_LIST_DIR}/check_wasm.cmake)
+  return()
+endif()
+
 string(REGEX MATCHALL "(NEEDED|DLL Name:)[ \t]+[^ \t\r\n]+" entries "${headers}")
 if(ALLOWED STREQUAL "NONE")
   if(entries)
