@@ -6,10 +6,10 @@
 //
 // usage: node --no-warnings --experimental-wasi-unstable-preview1 wasm32-wasi-run.js PROGRAM [ARGUMENTS...]
 //
-// Node 18 lends WASI only under --experimental-wasi-unstable-preview1, which
-// Node 20 still accepts and ignores; both print an ExperimentalWarning on
-// standard error unless started with --no-warnings. Node 20 asks for the
-// version, which Node 18.17 and later accept.
+// --experimental-wasi-unstable-preview1 is for a Node 18 that lends WASI only
+// under it: Node 20 accepts it and ignores it. Both print an
+// ExperimentalWarning on standard error unless started with --no-warnings.
+// Node 20 asks for WASI's version, which Node 18.17 and later take.
 //
 // A program that traps (wasi-libc's abort() is a trap) ends as one that
 // aborts: the trap on standard error, status 134, the shell's for SIGABRT.
