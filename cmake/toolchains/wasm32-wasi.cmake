@@ -2,8 +2,7 @@
 # wasi-libc and libc++ for wasm32, linked by wasm-ld; the build's programs and
 # tests run under Node's WASI (wasm32-wasi-run.js). wasi-libc has no itoa or
 # ltoa, and long is 32 bits: the stand-ins serve.
-set(debian_packages clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
-                    libclang-rt-14-dev-wasm32 nodejs wabt)
+set(debian_packages clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs wabt)
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 # No shared libraries, no dynamic loader: CMake's Generic platform says so.
