@@ -63,8 +63,8 @@ if(NOT SAMPLE_CONVERSIONS_WASM_OBJDUMP)
 endif()
 # What the program may import from WASI, each for its reason: the writes of
 # stdout's one flush, and stderr's message (fd_write); whether a stream is a
-# terminal, which sets its buffering (fd_fdstat_get); the stream's position,
-# which fclose asks for (fd_seek); the close of stdout, checked
+# terminal, which sets its buffering (fd_fdstat_get); stdio's seek, which
+# every stream's FILE names (fd_seek); the close of stdout, checked
 # (fd_close); exit with main's status (proc_exit). Nothing that reads the
 # environment, the arguments, a clock or a file.
 set(SAMPLE_CONVERSIONS_ALLOWED_IMPORTS fd_close fd_fdstat_get fd_seek fd_write proc_exit)
@@ -86,7 +86,8 @@ set(SAMPLE_CONVERSIONS_PIPE_WRITE_FAILS "WASI has no signals: the write fails wi
 # build asks for exceptions, which the C++ library lacks.
 set(SAMPLE_CONVERSIONS_GTEST_OPTIONS -DGTEST_HAS_STREAM_REDIRECTION=0 -fno-exceptions)
 
-set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi /usr/include/wasm32-wasi)
+# Nothing of the host's, its GoogleTest among them, is found for the target.
+set(CMAKE_FIND_ROOT_PATH /usr/lib/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
