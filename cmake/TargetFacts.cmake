@@ -42,6 +42,30 @@ if(NOT DEFINED SAMPLE_CONVERSIONS_NO_CXX_LIBRARY)
   endif()
 endif()
 
+# The reason, if any, why a standard stream that is closed when the program
+# starts is open by the time it runs (a runtime that opens /dev/null in its
+# place): the test that closes standard output then shows as Skipped with it.
+if(NOT DEFINED SAMPLE_CONVERSIONS_CLOSED_STREAMS_REOPENED)
+  set(SAMPLE_CONVERSIONS_CLOSED_STREAMS_REOPENED "")
+endif()
+
+# The reason, if any, why a write to a pipe that nobody reads fails with
+# EPIPE rather than end the program by SIGPIPE: the broken pipe's test then
+# expects the program's write error, "Broken pipe".
+if(NOT DEFINED SAMPLE_CONVERSIONS_PIPE_WRITE_FAILS)
+  set(SAMPLE_CONVERSIONS_PIPE_WRITE_FAILS "")
+endif()
+
+# SAMPLE_CONVERSIONS_ALLOWED_IMPORTS, the WASI routines a WebAssembly program
+# may import, each for its reason, has no default: the toolchain file of a
+# WebAssembly target names them.
+
+# The compile options GoogleTest is built with, and the tests that use it,
+# where the C or C++ library lacks what it would use by default.
+if(NOT DEFINED SAMPLE_CONVERSIONS_GTEST_OPTIONS)
+  set(SAMPLE_CONVERSIONS_GTEST_OPTIONS "")
+endif()
+
 # Whether a write that fails sets errno, which the program's message then
 # gives as the reason.
 if(NOT DEFINED SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO)

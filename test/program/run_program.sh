@@ -21,7 +21,9 @@
 #                 the terminal ends each line with CR LF
 # A situation where standard output is a pipe that nobody reads any more:
 #   broken_pipe   the program must end by SIGPIPE, as programs do by
-#                 default, with nothing on standard error
+#                 default, with nothing on standard error; where
+#                 $PIPE_WRITE_FAILS is set (no signals), the write fails
+#                 with EPIPE, and the program ends as in the write errors below
 # Situations where the output cannot be written: the status must be 1 and
 # standard error hold the one line "sample_conversions: write error: REASON",
 # with REASON equal to $EXPECTED_REASON where that is set; where $NO_REASON is
@@ -196,7 +198,11 @@ fail() {
     exit 1
 }
 
-case $situation in
+checked_as=$situation
+if [ "$situation" = broken_pipe ] && [ -n "${PIPE_WRITE_FAILS:-}" ]; then
+    checked_as=dev_full
+fi
+case $checked_as in
 one_write_terminal)
     [ "$status" -eq 0 ] || fail "exit status $status, not 0"
     [ ! -s "$err" ] || fail "standard error is not empty"

@@ -1,7 +1,8 @@
 # Reads PROGRAM's symbols with NM, and fails unless it defines the routine
 # CALLED and not OTHER: crt_compat::CALLED and crt_compat::OTHER, by their
 # mangled names, which every toolchain here writes alike (mingw-w64's i686
-# with one more leading underscore).
+# with one more leading underscore), or as a WebAssembly module's name
+# section has them, demangled (NM a list: "wasm-objdump;-x").
 
 execute_process(COMMAND ${NM} ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -9,7 +10,8 @@ if(NOT status EQUAL 0)
 endif()
 foreach(routine IN ITEMS ${CALLED} ${OTHER})
   string(LENGTH ${routine} length)
-  string(REGEX MATCH "_ZN10crt_compat${length}${routine}E[^\n]*" found_${routine} "${symbols}")
+  string(REGEX MATCH "(_ZN10crt_compat${length}${routine}E|<crt_compat::${routine}[(])[^\n]*"
+         found_${routine} "${symbols}")
 endforeach()
 if(NOT found_${CALLED})
   message(FATAL_ERROR "${PROGRAM} calls ${CALLED}, and yet holds no crt_compat::${CALLED}")
