@@ -36,6 +36,12 @@ if(NOT DEFINED SAMPLE_CONVERSIONS_NO_ARGUMENTS)
   set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "")
 endif()
 
+# The reason, if any, why the program gets its arguments split at blanks,
+# one argument a word: the runner's test of arguments then expects them so.
+if(NOT DEFINED SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS)
+  set(SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS "")
+endif()
+
 # Whether a write that fails sets errno, which the program's message then
 # gives as the reason.
 if(NOT DEFINED SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO)

@@ -20,6 +20,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=rdimon.specs")
 # With semihosting, each of the program's writes and closes is a call that
 # qemu-arm makes on the host; the strace and close tests skip with this reason.
 set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "qemu-arm does newlib's semihosting writes and closes itself")
+# The start-up asks qemu-arm for its command line by semihosting, and gets
+# the arguments joined by blanks, which it splits at blanks again (tried).
+set(SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS
+    "newlib's semihosting start-up gets its arguments from qemu-arm as one line, joined and split again at blanks")
 # A semihosting write to a full device fails with no errno set.
 set(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO OFF)
 # GoogleTest's threads, files and streams need more of an operating system

@@ -13,7 +13,8 @@
 #     refused      two arguments, which the runner cannot pass on: it must
 #                  fail, rather than run the program without them
 #   Where $ONE_CONSOLE is set, the program's standard error arrives on its
-#   standard output, after its own line, and not on standard error.
+#   standard output, after its own line, and not on standard error. Where
+#   $SPLIT_AT_BLANKS is set, the program gets its arguments one a word.
 set -u
 check=$1
 shift
@@ -55,7 +56,9 @@ fi
 
 [ "$status" -eq "$status_expected" ] || fail "status $status, not the program's $status_expected"
 {
-    if [ "$check" = arguments ]; then
+    if [ "$check" = arguments ] && [ -n "${SPLIT_AT_BLANKS:-}" ]; then
+        printf 'argument: %s\n' one two words
+    elif [ "$check" = arguments ]; then
         printf 'argument: %s\n' one "two words"
     fi
     echo "$out_line"
