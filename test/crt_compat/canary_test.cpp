@@ -16,10 +16,10 @@ constexpr size_t nothing_changed = buffer_size;
 
 struct Case {
     char const* what;
-    size_t length;     // of the text at the buffer's start, before its terminator
-    size_t changed_at; // the byte changed after the text was written, if any
+    size_t length;      // of the text at the buffer's start, before its terminator
+    size_t changed_at;  // the byte changed after the text was written, if any
     unsigned char bits; // the bits of it that change
-    bool intact;       // what canary_intact_past must answer
+    bool intact;        // what canary_intact_past must answer
 };
 
 constexpr Case cases[] = {
@@ -33,7 +33,7 @@ constexpr Case cases[] = {
     {"a byte in between, by its high bit", 3, 9, 0x80, false},
     {"a byte in between, by every bit", 3, 10, 0xff, false},
     {"the buffer's last byte", 3, buffer_size - 1, 0x01, false},
-    {"the buffer's last byte, just past a long text", buffer_size - 2, buffer_size - 1, 0x40, false},
+    {"the last byte, just past a long text", buffer_size - 2, buffer_size - 1, 0x40, false},
 };
 
 } // namespace

@@ -227,8 +227,9 @@ void check_every_pair_at_every_place(char* (*routine)(Signed, char*, int)) {
     for (int radix = 2; radix <= 36; ++radix) {
         SCOPED_TRACE(testing::Message() << "radix " << radix);
         auto const base = static_cast<Unsigned>(radix);
-        Unsigned const largest = radix == 10 ? static_cast<Unsigned>(std::numeric_limits<Signed>::max())
-                                             : std::numeric_limits<Unsigned>::max();
+        Unsigned const largest = radix == 10
+                                     ? static_cast<Unsigned>(std::numeric_limits<Signed>::max())
+                                     : std::numeric_limits<Unsigned>::max();
         Unsigned const pairs = base * base;
         // place: the value of the place of the pair's lower digit.
         for (Unsigned place = 1;; place *= base) {

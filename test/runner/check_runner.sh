@@ -47,8 +47,9 @@ fail() {
 }
 
 if [ "$check" = refused ]; then
-    [ "$status" -ne 0 ] && [ "$status" -ne "$status_expected" ] ||
+    if [ "$status" -eq 0 ] || [ "$status" -eq "$status_expected" ]; then
         fail "the runner ran the program without the arguments it was given (status $status)"
+    fi
     grep -q "^$out_line\$" "$work/out.lf" &&
         fail "the program ran, without the arguments it was given"
     exit 0
