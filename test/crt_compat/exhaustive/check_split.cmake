@@ -26,7 +26,8 @@ endif()
 # would lose: the build's tests are listed from a folder of their own.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-file(WRITE "${WORK_DIR}/CTestTestfile.cmake" "subdirs(\"${BUILD_DIR}\")\n")
+# As a bracket argument, so that a build path holding quotes or $ stays whole.
+file(WRITE "${WORK_DIR}/CTestTestfile.cmake" "subdirs([==[${BUILD_DIR}]==])\n")
 set(config_option "")
 if(CONFIG)
   set(config_option -C ${CONFIG})
