@@ -5,7 +5,9 @@
 # and radices the part checks and checks nothing, and fits the ranges
 # together: a part left out, one that starts late or runs on, two that
 # overlap, or a radix that some values miss, each fail. The parts' split is
-# not worked out again here: it is read from what they say.
+# not worked out again here: it is read from what they say. Each part must
+# also say it runs a thread on each CPU that it may run on, as nproc counts
+# them here (fewer than the machine's under taskset).
 #
 # cmake -DCTEST=ctest -DBUILD_DIR=... -DWORK_DIR=... -DRADICES=10,16 [-DCONFIG=...] -P check_split.cmake
 #   RADICES: the radices the build checks, comma-separated, or "all".
@@ -50,6 +52,12 @@ function(padded variable number)
   set(${variable} "${padding}${number}" PARENT_SCOPE)
 endfunction()
 
+execute_process(COMMAND nproc OUTPUT_VARIABLE cpus OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0)
+  set(cpus "")
+endif()
+
 set(parts 0)
 foreach(radix IN LISTS radices)
   set(ranges_${radix} "")
@@ -84,8 +92,11 @@ foreach(t RANGE ${last_test})
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${name}: --plan failed (${status}): ${errors}")
   endif()
-  if(NOT plan MATCHES "from (-?[0-9]+) to (-?[0-9]+), radix(( [0-9]+)+),")
+  if(NOT plan MATCHES "from (-?[0-9]+) to (-?[0-9]+), radix(( [0-9]+)+), ([0-9]+) threads")
     message(FATAL_ERROR "${name}: says not which values it checks: ${plan}")
+  endif()
+  if(cpus AND NOT CMAKE_MATCH_5 EQUAL cpus)
+    list(APPEND other_radices "${name} runs ${CMAKE_MATCH_5} threads on ${cpus} CPUs")
   endif()
   set(first ${CMAKE_MATCH_1})
   set(last ${CMAKE_MATCH_2})
