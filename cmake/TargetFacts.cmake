@@ -22,6 +22,14 @@ if(NOT DEFINED SAMPLE_CONVERSIONS_CONSOLE_STREAMS)
   set(SAMPLE_CONVERSIONS_CONSOLE_STREAMS "")
 endif()
 
+# The reason, if any, why the program's standard error arrives on its
+# runner's standard output, after what it wrote there, rather than on
+# standard error: a program with a single console. The runner's test then
+# looks for the program's message there.
+if(NOT DEFINED SAMPLE_CONVERSIONS_STDERR_ON_STDOUT)
+  set(SAMPLE_CONVERSIONS_STDERR_ON_STDOUT "")
+endif()
+
 # The reason, if any, why the program does not get its arguments as a test
 # gives them: the test of arguments then shows as Skipped with it.
 if(NOT DEFINED SAMPLE_CONVERSIONS_NO_ARGUMENTS)
@@ -64,6 +72,10 @@ endif()
 # where the C or C++ library lacks what it would use by default.
 if(NOT DEFINED SAMPLE_CONVERSIONS_GTEST_OPTIONS)
   set(SAMPLE_CONVERSIONS_GTEST_OPTIONS "")
+# The reason, if any, why the program gets its arguments split at blanks,
+# one argument a word: the runner's test of arguments then expects them so.
+if(NOT DEFINED SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS)
+  set(SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS "")
 endif()
 
 # Whether a write that fails sets errno, which the program's message then

@@ -54,6 +54,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # and no file, pipe or closed stream of a test reaches the program.
 set(SAMPLE_CONVERSIONS_CONSOLE_STREAMS
     "the program's standard streams are the simulated chip's serial port, standard error too, whose bytes the runner writes on its own standard output")
+# One port for both streams: what the program writes to standard error
+# comes out on the runner's standard output, after what it wrote before.
+set(SAMPLE_CONVERSIONS_STDERR_ON_STDOUT
+    "standard error and standard output are the one serial port, whose bytes the runner writes on its standard output")
 # The runner writes the port's bytes itself, one by one, and avr-libc's
 # streams have no buffer (no setvbuf, no _IOFBF): no write or close of the
 # program's is a system call to count or to fail.

@@ -23,6 +23,10 @@ set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "qemu-arm does newlib's semihosting wr
 # newlib's start files and libc.a are not position-independent: a PIE
 # cannot be linked from them.
 set(SAMPLE_CONVERSIONS_NO_PIE "newlib's start files and libc.a are not built position-independent")
+# The start-up asks qemu-arm for its command line by semihosting, and gets
+# the arguments joined by blanks, which it splits at blanks again (tried).
+set(SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS
+    "newlib's semihosting start-up gets its arguments from qemu-arm as one line, joined and split again at blanks")
 # A semihosting write to a full device fails with no errno set.
 set(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO OFF)
 # GoogleTest's threads, files and streams need more of an operating system

@@ -47,6 +47,9 @@ set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "qemu-system-arm does picolibc's semih
 # qemu too, and the program gets no SIGPIPE.
 set(SAMPLE_CONVERSIONS_CONSOLE_STREAMS
     "the program's standard streams are qemu-system-arm's semihosting console, which swallows a failed write, cannot start closed and raises no SIGPIPE")
+# Semihosting has one console, which qemu puts on its standard output: the
+# program's standard error arrives there too.
+set(SAMPLE_CONVERSIONS_STDERR_ON_STDOUT "semihosting gives the program one console, on qemu-system-arm's standard output")
 # The hosted start-up calls main with no arguments at all (argc 0); picolibc's
 # --crt0=semihost would take them from qemu, split on blanks.
 set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "a semihosted program does not get its arguments as given")

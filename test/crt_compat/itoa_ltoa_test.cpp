@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
 #include "crt_compat.h"
@@ -160,6 +163,129 @@ TEST(Sweep, EveryLengthInEveryRadix) {
             }
             if (power > ULONG_MAX / step) {
                 break;
+            }
+        }
+    }
+}
+
+// Checks values of one routine against reference_text.h, with the canary
+// past the terminator, and records the first few that fail.
+template <typename Signed>
+class Checker {
+  public:
+    explicit Checker(char* (*routine)(Signed, char*, int)) : routine_(routine) {}
+
+    // The text of the value with these bits, in radix; in radix 10 its
+    // negative too.
+    void check(std::make_unsigned_t<Signed> bits, int radix) {
+        auto const value = static_cast<Signed>(bits);
+        check_value(value, radix);
+        if (radix == 10 && value > 0) {
+            check_value(static_cast<Signed>(-value), radix);
+        }
+    }
+
+    ~Checker() { EXPECT_EQ(failures_, 0) << "values whose text is wrong"; }
+    Checker(Checker const&) = delete;
+    Checker& operator=(Checker const&) = delete;
+
+  private:
+    void check_value(Signed value, int radix) {
+        char expected[reference_text_size<Signed>];
+        std::size_t const length = reference_text(value, static_cast<unsigned>(radix), expected);
+        char buffer[buffer_size];
+        fill_canary(buffer);
+        routine_(value, buffer, radix);
+        if (std::memcmp(buffer, expected, length + 1) == 0 && canary_intact_past(buffer, length)) {
+            return;
+        }
+        if (++failures_ <= 10) {
+            ADD_FAILURE() << "value " << value << ", radix " << radix << ": \"" << expected
+                          << "\" expected, \"" << std::string(buffer, std::strlen(buffer))
+                          << "\" written, or a byte past it";
+        }
+    }
+
+    char* (*routine_)(Signed, char*, int);
+    long failures_ = 0;
+};
+
+char* call_itoa(int value, char* buffer, int radix) { return itoa(value, buffer, radix); }
+char* call_ltoa(long value, char* buffer, int radix) { return ltoa(value, buffer, radix); }
+
+// Every pair of digits of a radix, at every place in the text that a pair
+// fits: as the text's first digits (and, where the pair starts with 0, as
+// its one first digit), and inside the longest text; in radix 10, whose
+// texts each length writes in its own way, inside every length. Wherever a
+// routine reads a table of digits, or of pairs of digits, each entry is then
+// read at each place it can be. In radix 10 a value is at most Signed's
+// largest, and is checked negative too; in the others its bits are.
+template <typename Signed>
+void check_every_pair_at_every_place(char* (*routine)(Signed, char*, int)) {
+    using Unsigned = std::make_unsigned_t<Signed>;
+    Checker<Signed> checker(routine);
+    for (int radix = 2; radix <= 36; ++radix) {
+        SCOPED_TRACE(testing::Message() << "radix " << radix);
+        auto const base = static_cast<Unsigned>(radix);
+        Unsigned const largest = radix == 10
+                                     ? static_cast<Unsigned>(std::numeric_limits<Signed>::max())
+                                     : std::numeric_limits<Unsigned>::max();
+        Unsigned const pairs = base * base;
+        // place: the value of the place of the pair's lower digit.
+        for (Unsigned place = 1;; place *= base) {
+            Unsigned const below = place - 1; // every digit below the pair the radix's last
+            for (Unsigned pair = 0; pair < pairs && pair <= largest / place; ++pair) {
+                Unsigned const value = pair * place;
+                checker.check(value, radix);
+                if (below <= largest - value) {
+                    checker.check(value + below, radix);
+                }
+                if (place > largest / pairs) {
+                    continue; // the pair is the longest text's first digits
+                }
+                // The digits above: the most the type holds, then, in radix
+                // 10, a 1 at every place above the pair.
+                Unsigned const pair_place = place * pairs;
+                Unsigned const room = largest - value - below;
+                checker.check(room / pair_place * pair_place + value + below, radix);
+                for (Unsigned top = pair_place; radix == 10 && top <= room; top *= base) {
+                    checker.check(top + value + below, radix);
+                    if (top > largest / base) {
+                        break;
+                    }
+                }
+            }
+            if (place > largest / base) {
+                break;
+            }
+        }
+    }
+}
+
+TEST(Sweep, EveryDigitPairAtEveryPlaceOfInt) { check_every_pair_at_every_place(call_itoa); }
+TEST(Sweep, EveryDigitPairAtEveryPlaceOfLong) { check_every_pair_at_every_place(call_ltoa); }
+
+// The values where a routine may turn from 32-bit arithmetic to wider: 64
+// on either side of 2^32, and 2 on either side of 2^32 plus each lower power
+// of 2, of 2^33 and of 3 * 2^32, and their negatives, in every radix, as the bits of a long
+// (which wrap where long is 32 bits), and of an int.
+TEST(Sweep, AcrossTwoToTheThirtyTwoInEveryRadix) {
+    Checker<long> long_checker(call_ltoa);
+    Checker<int> int_checker(call_itoa);
+    constexpr unsigned long long two_to_32 = 1ULL << 32;
+    std::vector<unsigned long long> starts = {two_to_32, two_to_32 * 2, two_to_32 * 3};
+    for (int bit = 0; bit < 32; ++bit) {
+        starts.push_back(two_to_32 + (1ULL << bit));
+    }
+    for (int radix = 2; radix <= 36; ++radix) {
+        SCOPED_TRACE(testing::Message() << "radix " << radix);
+        for (unsigned long long const start : starts) {
+            int const reach = start == two_to_32 ? 64 : 2;
+            for (int offset = -reach; offset <= reach; ++offset) {
+                unsigned long long const bits = start + static_cast<unsigned long long>(offset);
+                long_checker.check(static_cast<unsigned long>(bits), radix);
+                long_checker.check(static_cast<unsigned long>(0ULL - bits), radix);
+                int_checker.check(static_cast<unsigned>(bits), radix);
             }
         }
     }

@@ -2,12 +2,14 @@
 // where long is wider than int the ltoa stand-in on the same values, in each
 // radix asked for, against the plain digit loop of reference_text.h. A canary
 // fills the buffer past the terminator, and must stay (canary.h). The work is
-// shared among all cores; on a terminal, progress goes to standard error.
-// The last line of standard output is "N checks, M failures"; the status is
-// 1 on any failure. The tests run it as several parts, so that ctest reports
-// each as it ends.
+// shared among the CPUs the process may run on; on a terminal, progress goes
+// to standard error. The first line of standard output names the values and
+// radices checked, the last is "N checks, M failures"; the status is 1 on
+// any failure. The tests run it as several parts, so that ctest reports each
+// as it ends. With --plan it prints the first line alone and checks nothing,
+// so that a test can read what each part covers.
 //
-// usage: itoa_exhaustive [--part K/N] [all | RADIX...]   (default: 1/1, 10 16)
+// usage: itoa_exhaustive [--part K/N] [--plan] [all | RADIX...]   (default: 1/1, 10 16)
 
 #include "canary.h"
 #include "crt_compat.h"
@@ -30,8 +32,15 @@
 
 #ifdef _WIN32
 #include <io.h>
+// Without its min and max macros, which would stand in for std::max.
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sched.h>
 #endif
 
 namespace {
@@ -50,6 +59,28 @@ bool on_terminal() {
 #else
     return isatty(STDERR_FILENO) != 0;
 #endif
+}
+
+// The number of CPUs the process may run on: under taskset, or a container's
+// CPU set, fewer than the machine has, which hardware_concurrency ignores.
+unsigned usable_cpus() {
+#if defined(__linux__) && defined(CPU_COUNT)
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&cpus));
+    }
+#elif defined(_WIN32)
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) != 0 && process != 0) {
+        unsigned count = 0;
+        for (; process != 0; process &= process - 1) {
+            ++count;
+        }
+        return count;
+    }
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
 }
 
 struct Shared {
@@ -126,9 +157,10 @@ constexpr auto checks_by_radix =
     block_checks(std::make_index_sequence<last_radix - first_radix + 1>());
 
 int usage() {
-    std::fprintf(stderr, "usage: itoa_exhaustive [--part K/N] [all | RADIX...]\n"
+    std::fprintf(stderr, "usage: itoa_exhaustive [--part K/N] [--plan] [all | RADIX...]\n"
                          "  (RADIX 2 to 36, default 10 16; part K of N equal parts of the\n"
-                         "  values, N a power of two up to 4096, default 1/1)\n");
+                         "  values, N a power of two up to 4096, default 1/1; --plan: say\n"
+                         "  what would be checked, and check nothing)\n");
     return 2;
 }
 
@@ -145,7 +177,8 @@ int main(int argc, char** argv) {
     std::vector<int> radices;
     long part = 1;
     long parts = 1;
-    unsigned const threads = std::max(1U, std::thread::hardware_concurrency());
+    bool plan = false;
+    unsigned const threads = usable_cpus();
     for (int i = 1; i < argc; ++i) {
         std::string const argument = argv[i];
         if (argument == "--part" && i + 1 < argc) {
@@ -157,6 +190,8 @@ int main(int argc, char** argv) {
                 !read_number(fraction.substr(0, slash).c_str(), 1, parts, part)) {
                 return usage();
             }
+        } else if (argument == "--plan") {
+            plan = true;
         } else if (argument == "all") {
             for (int radix = first_radix; radix <= last_radix; ++radix) {
                 radices.push_back(radix);
@@ -186,6 +221,9 @@ int main(int argc, char** argv) {
                 check_ltoa ? " and ltoa" : "", first_value, last_value, radix_list.c_str(),
                 threads);
     std::fflush(stdout);
+    if (plan) {
+        return EXIT_SUCCESS;
+    }
 
     Shared shared;
     std::uint64_t const total_blocks = radices.size() * blocks_per_part;

@@ -1,0 +1,166 @@
+# Checks that the parts of the exhaustive check that ctest has, together,
+# cover every 32-bit value exactly once in every radix the build checks. It
+# reads the tests ctest lists, takes each that runs itoa_exhaustive as a
+# part, runs that part's own command with --plan, which prints the values
+# and radices the part checks and checks nothing, and fits the ranges
+# together: a part left out, one that starts late or runs on, two that
+# overlap, or a radix that some values miss, each fail. The parts' split is
+# not worked out again here: it is read from what they say. Each part must
+# also say it runs a thread on each CPU that it may run on, as nproc counts
+# them here (fewer than the machine's under taskset).
+#
+# cmake -DCTEST=ctest -DBUILD_DIR=... -DWORK_DIR=... -DRADICES=10,16 [-DCONFIG=...] -P check_split.cmake
+#   RADICES: the radices the build checks, comma-separated, or "all".
+
+cmake_minimum_required(VERSION 3.25)
+
+if(RADICES STREQUAL "all")
+  set(radices "")
+  foreach(radix RANGE 2 36)
+    list(APPEND radices ${radix})
+  endforeach()
+else()
+  string(REPLACE "," ";" radices "${RADICES}")
+endif()
+
+# ctest runs CTestCustom.cmake's steps wherever it lists tests, and the one
+# before the tests clears the skipped tests' reasons, which this run of ctest
+# would lose: the build's tests are listed from a folder of their own.
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+# As a bracket argument, so that a build path holding quotes or $ stays whole.
+file(WRITE "${WORK_DIR}/CTestTestfile.cmake" "subdirs([==[${BUILD_DIR}]==])\n")
+set(config_option "")
+if(CONFIG)
+  set(config_option -C ${CONFIG})
+endif()
+execute_process(COMMAND ${CTEST} ${config_option} --show-only=json-v1 WORKING_DIRECTORY "${WORK_DIR}"
+                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest --show-only=json-v1 failed: ${status}")
+endif()
+
+# Each range is kept as "FIRST:LAST:TEST", its ends offset by 2^31 and written
+# in 10 digits, so that a sort by text sorts by value.
+set(offset 2147483648)
+set(end_of_values 4294967296)
+function(padded variable number)
+  math(EXPR number "${number} + ${offset}")
+  string(LENGTH "${number}" length)
+  math(EXPR zeros "10 - ${length}")
+  string(REPEAT "0" ${zeros} padding)
+  set(${variable} "${padding}${number}" PARENT_SCOPE)
+endfunction()
+
+execute_process(COMMAND nproc OUTPUT_VARIABLE cpus OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0)
+  set(cpus "")
+endif()
+
+set(parts 0)
+foreach(radix IN LISTS radices)
+  set(ranges_${radix} "")
+endforeach()
+set(part_faults "") # what each part shows wrong by itself
+string(JSON tests LENGTH "${listing}" tests)
+math(EXPR last_test "${tests} - 1")
+foreach(t RANGE ${last_test})
+  string(JSON name GET "${listing}" tests ${t} name)
+  string(JSON has_command ERROR_VARIABLE no_command GET "${listing}" tests ${t} command)
+  if(no_command)
+    continue()
+  endif()
+  string(JSON words LENGTH "${listing}" tests ${t} command)
+  math(EXPR last_word "${words} - 1")
+  set(command "")
+  set(is_part FALSE)
+  foreach(w RANGE ${last_word})
+    string(JSON word GET "${listing}" tests ${t} command ${w})
+    list(APPEND command "${word}")
+    get_filename_component(word_name "${word}" NAME_WE)
+    if(word_name STREQUAL "itoa_exhaustive")
+      set(is_part TRUE)
+    endif()
+  endforeach()
+  if(NOT is_part)
+    continue()
+  endif()
+  math(EXPR parts "${parts} + 1")
+  execute_process(COMMAND ${command} --plan OUTPUT_VARIABLE plan ERROR_VARIABLE errors
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: --plan failed (${status}): ${errors}")
+  endif()
+  if(NOT plan MATCHES "from (-?[0-9]+) to (-?[0-9]+), radix(( [0-9]+)+), ([0-9]+) threads")
+    message(FATAL_ERROR "${name}: says not which values it checks: ${plan}")
+  endif()
+  if(cpus AND NOT CMAKE_MATCH_5 EQUAL cpus)
+    list(APPEND part_faults "${name} runs ${CMAKE_MATCH_5} threads on ${cpus} CPUs")
+  endif()
+  set(first ${CMAKE_MATCH_1})
+  set(last ${CMAKE_MATCH_2})
+  string(STRIP "${CMAKE_MATCH_3}" part_radices)
+  string(REPLACE " " ";" part_radices "${part_radices}")
+  if(first LESS -2147483648 OR first GREATER last)
+    list(APPEND part_faults "${name} checks ${first} to ${last}, not a range of 32-bit values")
+    continue()
+  endif()
+  padded(first "${first}")
+  padded(last "${last}")
+  foreach(radix IN LISTS part_radices)
+    if(radix IN_LIST radices)
+      list(APPEND ranges_${radix} "${first}:${last}:${name}")
+    else()
+      list(APPEND part_faults "${name} checks radix ${radix}, which the build does not ask for")
+    endif()
+  endforeach()
+endforeach()
+
+set(faults "")
+if(parts EQUAL 0)
+  list(APPEND faults "no test runs itoa_exhaustive")
+endif()
+list(APPEND faults ${part_faults})
+foreach(radix IN LISTS radices)
+  list(SORT ranges_${radix})
+  set(next 0)
+  set(after "the start")
+  foreach(range IN LISTS ranges_${radix})
+    string(REGEX MATCH "^([0-9]+):([0-9]+):(.*)$" range "${range}")
+    set(first "${CMAKE_MATCH_1}")
+    set(last "${CMAKE_MATCH_2}")
+    set(name "${CMAKE_MATCH_3}")
+    # Leading zeros would read as octal to math(): taken off.
+    string(REGEX MATCH "^0*(.+)$" first "${first}")
+    set(first "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "^0*(.+)$" last "${last}")
+    set(last "${CMAKE_MATCH_1}")
+    math(EXPR first_value "${first} - ${offset}")
+    math(EXPR next_value "${next} - ${offset}")
+    if(first GREATER next)
+      math(EXPR gap_end "${first_value} - 1")
+      list(APPEND faults "radix ${radix}: no part checks ${next_value} to ${gap_end}, between ${after} and ${name}")
+    elseif(first LESS next)
+      list(APPEND faults "radix ${radix}: ${name} checks again from ${first_value}, which ${after} checks")
+    endif()
+    math(EXPR candidate "${last} + 1")
+    if(candidate GREATER next)
+      set(next ${candidate})
+    endif()
+    set(after "${name}")
+  endforeach()
+  if(next LESS end_of_values)
+    math(EXPR next_value "${next} - ${offset}")
+    list(APPEND faults "radix ${radix}: no part checks ${next_value} to 2147483647, after ${after}")
+  elseif(next GREATER end_of_values)
+    list(APPEND faults "radix ${radix}: ${after} checks past 2147483647")
+  endif()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " faults)
+  message(FATAL_ERROR "The exhaustive check's ${parts} parts do not cover every value once:\n  ${faults}")
+endif()
+list(JOIN radices " " radix_list)
+message("${parts} parts cover every 32-bit value once, in radix ${radix_list}")
