@@ -72,6 +72,8 @@ endif()
 # where the C or C++ library lacks what it would use by default.
 if(NOT DEFINED SAMPLE_CONVERSIONS_GTEST_OPTIONS)
   set(SAMPLE_CONVERSIONS_GTEST_OPTIONS "")
+endif()
+
 # The reason, if any, why the program gets its arguments split at blanks,
 # one argument a word: the runner's test of arguments then expects them so.
 if(NOT DEFINED SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS)
