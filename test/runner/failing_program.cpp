@@ -5,10 +5,14 @@
 
 #include <stdio.h>
 
+#ifdef FAILING_PROGRAM_NO_ARGUMENTS
+int main() {
+#else
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         printf("argument: %s\n", argv[i]);
     }
+#endif
     fputs("failing_program: standard output\n", stdout);
     // Written first, so that on a single console the two lines keep their order.
     fflush(stdout);
