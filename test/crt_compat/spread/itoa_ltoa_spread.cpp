@@ -46,14 +46,15 @@ void check(Tally& tally, char const* routine, Signed value, int radix) {
         returned = crt_compat::ltoa(value, text, radix);
     }
     ++tally.checks;
-    bool const right = returned == text && std::strcmp(text, expected) == 0 &&
-                       canary_intact_past(text, length);
+    bool const right =
+        returned == text && std::strcmp(text, expected) == 0 && canary_intact_past(text, length);
     if (!right) {
         if (tally.failures < shown_failures) {
             std::printf("%s(%lld, %d): \"%.*s\", not \"%s\"%s%s\n", routine,
                         static_cast<long long>(value), radix, static_cast<int>(buffer_size - 1),
                         text, expected, returned == text ? "" : ", and not its buffer returned",
-                        canary_intact_past(text, length) ? "" : ", and a byte past the text written");
+                        canary_intact_past(text, length) ? ""
+                                                         : ", and a byte past the text written");
         }
         ++tally.failures;
     }
@@ -80,7 +81,8 @@ void check_spread(Tally& tally, char const* routine, int radix) {
         }
         power = static_cast<Unsigned>(power * static_cast<Unsigned>(radix));
     }
-    for (Signed end : {lowest, static_cast<Signed>(lowest + 1), highest, static_cast<Signed>(highest - 1)}) {
+    for (Signed end :
+         {lowest, static_cast<Signed>(lowest + 1), highest, static_cast<Signed>(highest - 1)}) {
         check(tally, routine, end, radix);
     }
     Unsigned const step = std::numeric_limits<Unsigned>::max() / strides;
