@@ -101,8 +101,9 @@ status=$?
 # "wine: ..." or "wineserver: ..." from the loader and the server. Everything
 # else is the program's, byte for byte: GNU sed leaves a last line without
 # its line end as it is. One line of Wine's goes: that the machine's own
-# name has no address, which every start prints where /etc/hosts lacks it
-# (a fresh container or chroot), and which says nothing of the program.
+# name has no address, which each start of a wineserver's session prints
+# where /etc/hosts lacks it (a fresh container or chroot), and which says
+# nothing of the program.
 sed -E -e '/^([0-9a-f]{4}:)?err:winediag:getaddrinfo Failed to resolve your host name IP/d' \
     -e '/^(([0-9a-f]{4}:)?(err|warn|fixme|trace):|wine(server)?: )/{' \
     -e "w $tmp/wine" -e 'd' -e '}' "$tmp/stderr" >&2
