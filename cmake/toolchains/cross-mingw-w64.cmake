@@ -98,10 +98,22 @@ if(NOT SAMPLE_CONVERSIONS_WINE OR NOT EXISTS /usr/lib/wine/${wine_loader})
   missing_tool("${wine_loader} not found")
 endif()
 # A Wine prefix of the builds' own, so that the tests touch no user's ~/.wine,
-# one for each of Wine's loaders, which every build under the source's build/
-# shares: each takes about 1.3 GB and 15-30 s to make.
+# one for each of Wine's loaders, which every Windows build shares, since
+# each takes some hundred MB and 15-30 s to make (docs/targets.md). By
+# default in the user's cache folder: writable where the source tree or a
+# build folder's parent may not be, and kept when build/ goes. Without a home
+# folder (a package builder's HOME=/nonexistent), in the build folder.
+if(DEFINED ENV{XDG_CACHE_HOME} AND IS_ABSOLUTE "$ENV{XDG_CACHE_HOME}")
+  set(wine_prefixes "$ENV{XDG_CACHE_HOME}/sample_conversions")
+elseif(DEFINED ENV{HOME} AND IS_DIRECTORY "$ENV{HOME}")
+  set(wine_prefixes "$ENV{HOME}/.cache/sample_conversions")
+else()
+  set(wine_prefixes "${CMAKE_BINARY_DIR}")
+endif()
+set(SAMPLE_CONVERSIONS_WINE_PREFIXES "${wine_prefixes}"
+    CACHE PATH "Folder of the Wine prefixes that the Windows builds' tests share")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh
-                                  ${CMAKE_SOURCE_DIR}/build/wine-prefix-${wine_loader})
+                                  ${SAMPLE_CONVERSIONS_WINE_PREFIXES}/wine-prefix-${wine_loader})
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -50,7 +50,7 @@ if [ ! -f "$ready" ]; then
         [ -f "$ready" ] && exit 0
         echo "run-under-wine.sh: making the Wine prefix $WINEPREFIX, once for" \
             "every build that shares it: wineboot sets up a Windows system there" \
-            "(its registry and folders, about 1.3 GB), which takes 15-30 s" >&3
+            "(its registry and folders, some hundred MB), which takes 15-30 s" >&3
         wineboot --init && wineserver --wait || exit
         # The menu builder is also in the key of what each new session runs:
         # out of it, so that no session says it could not run it.
@@ -100,8 +100,12 @@ status=$?
 # Wine's lines: "0024:err:module:...", "err:..." from older Wines, and
 # "wine: ..." or "wineserver: ..." from the loader and the server. Everything
 # else is the program's, byte for byte: GNU sed leaves a last line without
-# its line end as it is.
-sed -E -e '/^(([0-9a-f]{4}:)?(err|warn|fixme|trace):|wine(server)?: )/{' \
+# its line end as it is. One line of Wine's goes: that the machine's own
+# name has no address, which each start of a wineserver's session prints
+# where /etc/hosts lacks it (a fresh container or chroot), and which says
+# nothing of the program.
+sed -E -e '/^([0-9a-f]{4}:)?err:winediag:getaddrinfo Failed to resolve your host name IP/d' \
+    -e '/^(([0-9a-f]{4}:)?(err|warn|fixme|trace):|wine(server)?: )/{' \
     -e "w $tmp/wine" -e 'd' -e '}' "$tmp/stderr" >&2
 if [ -s "$tmp/wine" ]; then
     if [ -n "${SAMPLE_CONVERSIONS_WINE_LOG:-}" ]; then
