@@ -60,7 +60,8 @@ if(OTHER_OWNER)
   set(owned "${WORK}/owned by nobody")
   file(COPY "${checkout}/" DESTINATION "${owned}")
   execute_process(COMMAND chown -R nobody "${owned}" COMMAND_ERROR_IS_FATAL ANY)
-  list(APPEND cases "another user's checkout|${owned}||dubious ownership.*git config --global --add safe[.]directory")
+  # git's own words are in the builder's language; the command it gives is not.
+  list(APPEND cases "another user's checkout|${owned}||git cannot read the checkout.*git config --global --add safe[.]directory")
 else()
   # The commit's time, not the author's.
   list(APPEND cases "a checkout|${checkout}||^1700000000\n$"
