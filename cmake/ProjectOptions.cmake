@@ -76,7 +76,11 @@ if(SAMPLE_CONVERSIONS_IPO)
     # information of a -g in the builder's flags, with the link's working
     # directory, the build folder, as its DW_AT_comp_dir: the maps the
     # compile step has go to the link too. (Clang's is the compile step's.)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's LTO wrapper hands the link's options to a shell through make
+    # without quoting a ' in them ("Unterminated quoted string"): where a
+    # folder's path holds one, the maps stay off the link, and only a -g
+    # build there keeps the build folder as its compile directory.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "${PROJECT_SOURCE_DIR}${PROJECT_BINARY_DIR}" MATCHES "'")
       target_link_options(sample_conversions_options INTERFACE
                           "$<$<CONFIG:Release>:${SAMPLE_CONVERSIONS_PREFIX_MAPS}>")
     endif()
