@@ -23,11 +23,20 @@ constexpr crt_compat::detail::DigitPairs<Radix> make_pairs() {
     return pairs;
 }
 
+constexpr crt_compat::detail::DigitPairs<10> make_leads() {
+    crt_compat::detail::DigitPairs<10> leads = make_pairs<10>();
+    for (std::size_t i = 0; i < 10; ++i) {
+        leads.text[2 * i] = digit_chars[i];
+        leads.text[2 * i + 1] = '\0';
+    }
+    return leads;
+}
+
 } // namespace
 
 namespace crt_compat::detail {
 
-extern constexpr DigitPairs<10> decimal_pairs = make_pairs<10>();
+extern constexpr DecimalPairs decimal_pairs{make_leads(), make_pairs<10>()};
 extern constexpr DigitPairs<8> octal_pairs = make_pairs<8>();
 extern constexpr DigitPairs<16> hex_pairs = make_pairs<16>();
 

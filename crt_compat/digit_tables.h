@@ -16,14 +16,31 @@ struct DigitPairs {
     char text[2 * Radix * Radix];
 };
 
+// The two tables of radix 10, in one object, so that the code reaches both
+// from one address.
+struct DecimalPairs {
+    // The leading digits of a text: "0" to "9", each followed by a NUL, so
+    // that one store writes one digit or two, then "10" to "99".
+    DigitPairs<10> leads;
+    // "00" to "99".
+    DigitPairs<10> pairs;
+};
+
+// Hidden where the object format has visibility, so that the code takes a
+// table's address relative to itself rather than loading it from the GOT.
+#if defined(__GNUC__) && defined(__ELF__)
+#define CRT_COMPAT_TABLE extern __attribute__((visibility("hidden")))
+#else
+#define CRT_COMPAT_TABLE extern
+#endif
+
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
-extern char const digit_chars[37];
-// "00" to "99".
-extern DigitPairs<10> const decimal_pairs;
+CRT_COMPAT_TABLE char const digit_chars[37];
+CRT_COMPAT_TABLE DecimalPairs const decimal_pairs;
 // "00" to "77": six bits of a value.
-extern DigitPairs<8> const octal_pairs;
+CRT_COMPAT_TABLE DigitPairs<8> const octal_pairs;
 // "00" to "ff": one byte of a value.
-extern DigitPairs<16> const hex_pairs;
+CRT_COMPAT_TABLE DigitPairs<16> const hex_pairs;
 
 } // namespace crt_compat::detail
 

@@ -62,94 +62,156 @@ inline void copy_pair(char* text, char const* from) {
 #endif
 }
 
-// Radix 10: a few comparisons tell apart the lengths, shortest first (1 or
-// 2 digits, 3, 4, 5 to 8, 9 or 10), and each writes whole groups of digits
-// at fixed places, two digits a step from the table of pairs; a 64-bit
-// value is cut into groups of 8 digits, each worked on in 32 bits. Against
-// the balanced tree of lengths that came before (int: 1-3 digits, every
-// length, random bits; then long): 22.3, 40.7, 53.6 and 25.0, 66.0, 99.1,
-// against 36.6, 50.8, 66.9 and 55.0, 116.6, 194.8.
+// Radix 10: the length told apart two digits at a time (1 or 2, 3 or 4, 5
+// or 6, 7 or 8, 9 or 10), and within each class no division at all. One
+// multiplication of the value by a scaled reciprocal of 10^(2k) leaves, in a
+// 64-bit product, the leading one or two digits in its high half and the
+// rest of the value over 10^(2k) as a 32-bit fraction in its low half; each
+// further pair of digits is the high half of that fraction times 100, whose
+// low half is the next fraction. The multiplier errs upwards, by less than
+// one step of the last pair: the product lies in
+// [value/10^(2k), (value + 1)/10^(2k)) in units of 2^32, so every pair is
+// exact. A 64-bit value is cut into groups of eight digits, each written so.
 
 // Writes the two digits of pair, below 100, at text.
 inline void put_two(char* text, std::uint32_t pair) {
-    copy_pair(text, &crt_compat::detail::decimal_pairs.text[2 * std::size_t{pair}]);
+    copy_pair(text, &crt_compat::detail::decimal_pairs.pairs.text[2 * std::size_t{pair}]);
 }
 
-// Writes the four digits of value, below 10^4, at text, leading zeros too.
-inline void put_four(char* text, std::uint32_t value) {
-    std::uint32_t const high = value / 100;
-    put_two(text, high);
-    put_two(text + 2, value - high * 100);
+// Writes the pairs of digits of a 32-bit fraction at text: each the high half
+// of the fraction times 100, whose low half is the next; returns their end.
+template <int Pairs>
+inline char* put_fraction(char* text, std::uint32_t fraction) {
+    for (int i = 0; i < Pairs; ++i) {
+        std::uint64_t const next = std::uint64_t{fraction} * 100U;
+        put_two(text, static_cast<std::uint32_t>(next >> 32U));
+        fraction = static_cast<std::uint32_t>(next);
+        text += 2;
+    }
+    return text;
 }
 
-// Writes the eight digits of value, below 10^8, at text, leading zeros too.
-// One chain of divisions: two halves of four digits, which would not wait
-// for each other, cost 3 % more on int random bits and won 3 % on long.
-inline void put_eight(char* text, std::uint32_t value) {
-    for (int i = 6; i >= 0; i -= 2) {
-        std::uint32_t const high = value / 100;
-        put_two(text + i, value - high * 100);
-        value = high;
+// Writes the leading digits in the high half of scaled, one or two as
+// two_leading says, then the Pairs pairs of its fraction and the
+// terminator.
+template <int Pairs>
+inline void put_scaled(char* text, std::uint64_t scaled, bool two_leading) {
+    auto const leading = static_cast<std::uint32_t>(scaled >> 32U);
+    auto const fraction = static_cast<std::uint32_t>(scaled);
+    char* end = nullptr;
+    if (two_leading) {
+        put_two(text, leading);
+        end = put_fraction<Pairs>(text + 2, fraction);
+    } else {
+        text[0] = static_cast<char>('0' + leading);
+        end = put_fraction<Pairs>(text + 1, fraction);
+    }
+    *end = '\0';
+}
+
+// The product of value by a multiplier, shifted right by shift bits.
+inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsigned shift = 0) {
+    return (std::uint64_t{value} * multiplier) >> shift;
+}
+
+// Writes the decimal digits of value at text, and the terminator. The
+// multipliers, with e the excess of each over 2^(32 + shift) / 10^(2k): the
+// product's excess, value * e / 2^shift, must stay under 2^32 / 10^(2k), one
+// step of the last pair, and where the shift drops bits, at or over 1.
+// - 3 or 4 digits: 2^32 / 100 rounded up, e 0.04, at most 400 over.
+// - 5 or 6: 2^32 / 10^4 rounded up, e 0.27, at most 270,400 of 429,496.
+// - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
+// - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
+//   added, since from 10^8 the excess may fall under 1.
+// A single digit is written with its terminator by one store, from the
+// table whose single digits are each followed by a NUL.
+inline void put_decimal(char* text, std::uint32_t value) {
+    if (value < 100) {
+        if (value < 10) {
+            copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{value}]);
+            return;
+        }
+        put_two(text, value);
+        text[2] = '\0';
+        return;
+    }
+    if (value < 10000) {
+        put_scaled<1>(text, times(value, 42949673U), value > 999);
+    } else if (value < 1000000) {
+        put_scaled<2>(text, times(value, 429497U), value > 99999);
+    } else if (value < 100000000) {
+        put_scaled<3>(text, times(value, 2251799815U, 19), value > 9999999);
+    } else {
+        put_scaled<4>(text, times(value, 2882303762U, 26) + 1, value > 999999999);
     }
 }
 
-// Writes the digits of value, below 10^4, at text; returns their end.
-inline char* put_below_10000(char* text, std::uint32_t value) {
+// Writes the decimal digits of value, at least 10, at text; returns their
+// end, where the terminator is not written: the leading group of a wider
+// value, whose eight-digit groups follow.
+inline char* put_leading_group(char* text, std::uint32_t value) {
     if (value < 100) {
-        if (value < 10) {
-            text[0] = static_cast<char>('0' + value);
-            return text + 1;
-        }
         put_two(text, value);
         return text + 2;
     }
-    if (value < 1000) {
-        std::uint32_t const high = value / 100;
-        text[0] = static_cast<char>('0' + high);
-        put_two(text + 1, value - high * 100);
-        return text + 3;
-    }
-    put_four(text, value);
-    return text + 4;
-}
-
-// Writes the decimal digits of value at text; returns their end.
-inline char* put_decimal(char* text, std::uint32_t value) {
+    std::uint64_t scaled = 0;
+    char* rest = nullptr;
     if (value < 10000) {
-        return put_below_10000(text, value);
+        scaled = times(value, 42949673U);
+        rest = text + (value > 999 ? 2 : 1);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+        return put_fraction<1>(rest, static_cast<std::uint32_t>(scaled));
+    }
+    if (value < 1000000) {
+        scaled = times(value, 429497U);
+        rest = text + (value > 99999 ? 2 : 1);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+        return put_fraction<2>(rest, static_cast<std::uint32_t>(scaled));
     }
     if (value < 100000000) {
-        std::uint32_t const high = value / 10000;
-        char* const low = put_below_10000(text, high);
-        put_four(low, value - high * 10000);
-        return low + 4;
+        scaled = times(value, 2251799815U, 19);
+        rest = text + (value > 9999999 ? 2 : 1);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+        return put_fraction<3>(rest, static_cast<std::uint32_t>(scaled));
     }
-    std::uint32_t const high = value / 100000000;
-    char* const low = put_below_10000(text, high);
-    put_eight(low, value - high * 100000000);
-    return low + 8;
+    scaled = times(value, 2882303762U, 26) + 1;
+    rest = text + (value > 999999999 ? 2 : 1);
+    copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+    return put_fraction<4>(rest, static_cast<std::uint32_t>(scaled));
 }
 
-// The same for a value wider than 32 bits; one of at most 8 digits as a
-// 32-bit value (1.0 fewer on long 1-3 digits than where it fits in 32 bits).
+// Writes the eight digits of value, below 10^8, at text, leading zeros too:
+// the multiplier of 7 or 8 digits, 1 added, since under 10^6 the excess may
+// fall under 1 (at most 252 over, of 4,294).
+inline void put_eight(char* text, std::uint32_t value) {
+    std::uint64_t const scaled = times(value, 2251799815U, 19) + 1;
+    put_two(text, static_cast<std::uint32_t>(scaled >> 32U));
+    put_fraction<3>(text + 2, static_cast<std::uint32_t>(scaled));
+}
+
+// The same for a value wider than 32 bits: one that fits in 32 bits as
+// such; the groups of eight digits of a wider one each from the value
+// itself, so that no division waits for another.
 template <typename Unsigned>
-char* put_wide_decimal(char* text, Unsigned value) {
-    if (value < 100000000) {
-        return put_decimal(text, static_cast<std::uint32_t>(value));
+void put_wide_decimal(char* text, Unsigned value) {
+    if (value <= 0xffffffffU) {
+        put_decimal(text, static_cast<std::uint32_t>(value));
+        return;
     }
     constexpr Unsigned group = 100000000;
     Unsigned const high = value / group;
     auto const low = static_cast<std::uint32_t>(value - high * group);
-    if (high < group) {
-        char* const middle = put_decimal(text, static_cast<std::uint32_t>(high));
-        put_eight(middle, low);
-        return middle + 8;
+    char* end = nullptr;
+    if (high <= 0xffffffffU) {
+        end = put_leading_group(text, static_cast<std::uint32_t>(high));
+    } else {
+        Unsigned const top = value / (group * group);
+        end = put_leading_group(text, static_cast<std::uint32_t>(top));
+        put_eight(end, static_cast<std::uint32_t>(high - top * group));
+        end += 8;
     }
-    Unsigned const top = high / group;
-    char* const middle = put_below_10000(text, static_cast<std::uint32_t>(top));
-    put_eight(middle, static_cast<std::uint32_t>(high - top * group));
-    put_eight(middle + 8, low);
-    return middle + 16;
+    put_eight(end, low);
+    end[8] = '\0';
 }
 
 // The number of bits up to the highest one set, of a value that is not 0
@@ -348,21 +410,17 @@ char* to_text(Signed value, char* buffer, int radix) {
         *end = '\0';
         return buffer;
     }
-    // The sign by a branch: 22.3 against 27.3 on int 1-3 digits, and 100.1
-    // against 109.1 on long random bits, over a sign written without one.
-    char* text = buffer;
-    Unsigned magnitude = bits;
-    if (value < 0) {
-        *text++ = '-';
-        magnitude = static_cast<Unsigned>(0U - magnitude);
-    }
-    char* end = nullptr;
+    // The sign without a branch, which a sign at random mispredicts: the
+    // minus sign is written, and the digits start past it or over it.
+    Unsigned const negative = bits >> (bits_of<Unsigned> - 1);
+    *buffer = '-';
+    char* const text = buffer + negative;
+    Unsigned const magnitude = value < 0 ? static_cast<Unsigned>(0U - bits) : bits;
     if constexpr (wider_than_32_bits<Unsigned>) {
-        end = put_wide_decimal(text, magnitude);
+        put_wide_decimal(text, magnitude);
     } else {
-        end = put_decimal(text, static_cast<std::uint32_t>(magnitude));
+        put_decimal(text, static_cast<std::uint32_t>(magnitude));
     }
-    *end = '\0';
     return buffer;
 }
 
