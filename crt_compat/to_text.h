@@ -82,8 +82,12 @@ inline void put_two(char* text, std::uint32_t pair) {
 // of the fraction times 100, whose low half is the next; returns their end.
 template <int Pairs>
 inline char* put_fraction(char* text, std::uint32_t fraction) {
+    std::uint64_t hundred = 100;
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    __asm__("" : "+r"(hundred));
+#endif
     for (int i = 0; i < Pairs; ++i) {
-        std::uint64_t const next = std::uint64_t{fraction} * 100U;
+        std::uint64_t const next = fraction * hundred;
         put_two(text, static_cast<std::uint32_t>(next >> 32U));
         fraction = static_cast<std::uint32_t>(next);
         text += 2;
