@@ -44,6 +44,16 @@ constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
 template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
 
+// Tells the compiler which way a test goes most often, so that it lays that
+// path out straight.
+inline bool likely(bool condition) {
+#if defined(__GNUC__)
+    return __builtin_expect(condition ? 1 : 0, 1) != 0;
+#else
+    return condition;
+#endif
+}
+
 // Copies the two chars at from to text. GCC's and clang's builtin makes it
 // one load and one store, and is never fortified: a fortified memcpy
 // (_FORTIFY_SOURCE) into a buffer whose size the compiler knows is a call
@@ -131,12 +141,8 @@ inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsign
 // table whose single digits are each followed by a NUL.
 inline void put_decimal(char* text, std::uint32_t value) {
     if (value < 100) {
-        if (value < 10) {
-            copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{value}]);
-            return;
-        }
-        put_two(text, value);
-        text[2] = '\0';
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{value}]);
+        text[value > 9 ? 2 : 1] = '\0';
         return;
     }
     if (value < 10000) {
@@ -198,7 +204,7 @@ inline void put_eight(char* text, std::uint32_t value) {
 // itself, so that no division waits for another.
 template <typename Unsigned>
 void put_wide_decimal(char* text, Unsigned value) {
-    if (value <= 0xffffffffU) {
+    if (likely(value < 1000000000)) {
         put_decimal(text, static_cast<std::uint32_t>(value));
         return;
     }
@@ -206,7 +212,7 @@ void put_wide_decimal(char* text, Unsigned value) {
     Unsigned const high = value / group;
     auto const low = static_cast<std::uint32_t>(value - high * group);
     char* end = nullptr;
-    if (high <= 0xffffffffU) {
+    if (high < 1000000000) {
         end = put_leading_group(text, static_cast<std::uint32_t>(high));
     } else {
         Unsigned const top = value / (group * group);
