@@ -16,14 +16,14 @@ struct DigitPairs {
     char text[2 * Radix * Radix];
 };
 
-// The two tables of radix 10, in one object, so that the code reaches both
-// from one address.
-struct DecimalPairs {
-    // The leading digits of a text: "0" to "9", each followed by a NUL, so
-    // that one store writes one digit or two, then "10" to "99".
-    DigitPairs<10> leads;
-    // "00" to "99".
-    DigitPairs<10> pairs;
+// The two tables of a radix, in one object, so that the code reaches both
+// from one address: the leading digits of a text, "0" to the radix's last
+// digit each followed by a NUL, so that one store writes one digit or two,
+// then the pairs of two digits; and every pair, "00" onwards.
+template <std::size_t Radix>
+struct PairTables {
+    DigitPairs<Radix> leads;
+    DigitPairs<Radix> pairs;
 };
 
 // Hidden where the object format has visibility, so that the code takes a
@@ -36,11 +36,12 @@ struct DecimalPairs {
 
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
 CRT_COMPAT_TABLE char const digit_chars[37];
-CRT_COMPAT_TABLE DecimalPairs const decimal_pairs;
+// "00" to "99".
+CRT_COMPAT_TABLE PairTables<10> const decimal_pairs;
 // "00" to "77": six bits of a value.
-CRT_COMPAT_TABLE DigitPairs<8> const octal_pairs;
+CRT_COMPAT_TABLE PairTables<8> const octal_pairs;
 // "00" to "ff": one byte of a value.
-CRT_COMPAT_TABLE DigitPairs<16> const hex_pairs;
+CRT_COMPAT_TABLE PairTables<16> const hex_pairs;
 
 } // namespace crt_compat::detail
 

@@ -245,32 +245,44 @@ int bit_width(Unsigned value) {
 
 // Radix 8 or 16, Shift bits a digit: the length from the bit width, then a
 // pair of digits a step from the end, from a table of every pair, while
-// more than two digits are left. The table of octal pairs wins 69.9 against
+// more than four digits are left. The table of octal pairs wins 69.9 against
 // 96.5 on int random bits in radix 8 (111.4 against 160.7 on long) over
 // radix 8 written as radix 2 is; a step a pair while the value is that
-// large, and both stores below, win 48.9 against 57.6 on int random bits in
-// radix 16 over a loop counted by the pointer with the odd digit alone.
+// large wins 48.9 against 57.6 on int random bits in radix 16 over a loop
+// counted by the pointer with the odd digit alone.
 template <int Shift, typename Unsigned>
 char* pairs_text(char* text, Unsigned value) {
     constexpr unsigned radix = 1U << Shift;
-    char const* const pairs =
-        Shift == 4 ? crt_compat::detail::hex_pairs.text : crt_compat::detail::octal_pairs.text;
+    constexpr unsigned pair_mask = radix * radix - 1;
+    auto const* const tables = [] {
+        if constexpr (Shift == 4) {
+            return &crt_compat::detail::hex_pairs;
+        } else {
+            return &crt_compat::detail::octal_pairs;
+        }
+    }();
+    char const* const pairs = tables->pairs.text;
+    char const* const leads = tables->leads.text;
     // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
     // which is undefined for it.
     int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
     char* digit = end;
-    while (value >= radix * radix) {
+    while (value > pair_mask * radix * radix + pair_mask) {
         digit -= 2;
-        copy_pair(digit, &pairs[2 * static_cast<std::size_t>(value % (radix * radix))]);
+        copy_pair(digit, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
         value >>= 2 * Shift;
     }
-    // One or two digits are left: the pair of the value that is left, "0d"
-    // where it is one digit. Both stores are made, so that no branch asks
-    // which: where one digit is left, both write it to the first place.
-    char const* const first = &pairs[2 * static_cast<std::size_t>(value)];
-    digit[-1] = first[1];
-    text[0] = first[2 - (digit - text)];
+    // One to four digits are left, written without a branch: the last pair
+    // where it starts at text or past it, then the leading pair over it,
+    // from the table whose single digits are each followed by a NUL, so
+    // that where one or two digits are left, the second store writes them
+    // all. Against a step a pair to the last one or two: 26.8 against 32.3
+    // instructions on int 1-3 digits in radix 8, and 1.3 times as fast.
+    std::ptrdiff_t const left = digit - text;
+    std::ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
+    copy_pair(text + past_two, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
+    copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (past_two * Shift))]);
     return end;
 }
 
