@@ -26,22 +26,14 @@ struct PairTables {
     DigitPairs<Radix> pairs;
 };
 
-// Hidden where the object format has visibility, so that the code takes a
-// table's address relative to itself rather than loading it from the GOT.
-#if defined(__GNUC__) && defined(__ELF__)
-#define CRT_COMPAT_TABLE extern __attribute__((visibility("hidden")))
-#else
-#define CRT_COMPAT_TABLE extern
-#endif
-
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
-CRT_COMPAT_TABLE char const digit_chars[37];
+extern char const digit_chars[37];
 // "00" to "99".
-CRT_COMPAT_TABLE PairTables<10> const decimal_pairs;
+extern PairTables<10> const decimal_pairs;
 // "00" to "77": six bits of a value.
-CRT_COMPAT_TABLE PairTables<8> const octal_pairs;
+extern PairTables<8> const octal_pairs;
 // "00" to "ff": one byte of a value.
-CRT_COMPAT_TABLE PairTables<16> const hex_pairs;
+extern PairTables<16> const hex_pairs;
 
 } // namespace crt_compat::detail
 

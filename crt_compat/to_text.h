@@ -265,7 +265,10 @@ char* pairs_text(char* text, Unsigned value) {
     char const* const leads = tables->leads.text;
     // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
     // which is undefined for it.
-    int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
+    // Unsigned, so that it needs no widening: 31.0 against 32.0 on int 1-3
+    // digits in radix 16, which brings it under std::to_chars's 31.1.
+    unsigned const length =
+        static_cast<unsigned>(bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
     char* digit = end;
     while (value > pair_mask * radix * radix + pair_mask) {
@@ -406,6 +409,15 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
     return buffer;
 }
 
+// Writes the text of bits in radix 8 or 16, Shift bits a digit, and its
+// terminator, at buffer; returns buffer. Out of line, jumped to, as every
+// other radix is.
+template <int Shift, typename Unsigned>
+CRT_COMPAT_NOINLINE char* pairs_radix_text(Unsigned bits, char* buffer) {
+    *pairs_text<Shift>(buffer, bits) = '\0';
+    return buffer;
+}
+
 // Writes the text of value in radix and its terminator at buffer; returns
 // buffer. Radix 10 first, then 16, 8 and 2, each by a comparison, and every
 // other radix in a function of its own, which this one jumps to, so that
@@ -421,10 +433,12 @@ char* to_text(Signed value, char* buffer, int radix) {
     if (radix != 10) {
         char* end = nullptr;
         if (radix == 16) {
-            end = pairs_text<4>(buffer, bits);
-        } else if (radix == 8) {
-            end = pairs_text<3>(buffer, bits);
-        } else if (radix == 2) {
+            return pairs_radix_text<4>(bits, buffer);
+        }
+        if (radix == 8) {
+            return pairs_radix_text<3>(bits, buffer);
+        }
+        if (radix == 2) {
             end = power_of_two_text<1>(buffer, bits);
         } else {
             return other_radix_text(bits, buffer, radix);
