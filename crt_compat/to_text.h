@@ -20,16 +20,21 @@
 // program that links them needs no C++ runtime. The text's length comes
 // first, so the text is written once, at its own length: no pointer is
 // formed past its terminator. In radix 10 the length is told apart by a
-// few comparisons of the value; in a radix that is a power of 2 it comes
-// from the bit width; in any other, by multiplying. Nothing depends on byte
-// order.
+// few comparisons of the value, two digits at a time; in a radix that is a
+// power of 2 it comes from the bit width; in any other, by multiplying.
+// Nothing depends on byte order.
 //
 // Each trick below says what it wins, in instructions per call of the
 // plain call (the static library, without link-time optimisation, GCC 12
 // -O3 with the project's hardening, x86-64): the figure with the trick,
-// then without it, counted by callgrind on 2026-12-24 over 4,096 values of
-// each of the sets docs/speed.md describes, minus the same loop calling an
-// empty function. `bench/bench-ratios.sh 0` counts the benchmark's cells.
+// then without it, counted by callgrind on 2026-12-24 or 2026-12-25 over
+// 4,096 values of each of the sets docs/speed.md describes, minus the same
+// loop calling an empty function; `bench/bench-ratios.sh 0` counts the
+// benchmark's cells. Where a trick costs instructions and wins time, it
+// says so, in the stand-in's nanoseconds over std::to_chars's, the fastest
+// of 15 repetitions each, on one CPU of a loaded machine: such ratios moved
+// by up to 15 % between builds of the same code, so that only larger
+// differences are told.
 
 // Internal to each object that includes it, itoa.cpp's and ltoa.cpp's, so
 // that the two share no symbol and each is compiled as a whole, its helpers
@@ -45,7 +50,7 @@ template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
 
 // Tells the compiler which way a test goes most often, so that it lays that
-// path out straight.
+// path out straight; see put_wide_decimal.
 inline bool likely(bool condition) {
 #if defined(__GNUC__)
     return __builtin_expect(condition ? 1 : 0, 1) != 0;
@@ -90,6 +95,10 @@ inline void put_two(char* text, std::uint32_t pair) {
 
 // Writes the pairs of digits of a 32-bit fraction at text: each the high half
 // of the fraction times 100, whose low half is the next; returns their end.
+// The 100 is hidden from GCC, which otherwise multiplies by it with two lea
+// and a shift and takes the low half apart: 56.7 against 59.6 on int random
+// bits, 62.8 against 65.4 on long every length, which brings that cell
+// under its bound of 64.0.
 template <int Pairs>
 inline char* put_fraction(char* text, std::uint32_t fraction) {
     std::uint64_t hundred = 100;
@@ -137,8 +146,11 @@ inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsign
 // - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
 // - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
 //   added, since from 10^8 the excess may fall under 1.
-// A single digit is written with its terminator by one store, from the
-// table whose single digits are each followed by a NUL.
+// One or two digits are one store, from the table whose single digits are
+// each followed by a NUL, and the terminator at one place or the other
+// without a branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3
+// digits (0.59 against 0.72 signed), over a branch between one digit and
+// two, for as many instructions (24.3 against 24.1).
 inline void put_decimal(char* text, std::uint32_t value) {
     if (value < 100) {
         copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{value}]);
@@ -199,9 +211,12 @@ inline void put_eight(char* text, std::uint32_t value) {
     put_fraction<3>(text + 2, static_cast<std::uint32_t>(scaled));
 }
 
-// The same for a value wider than 32 bits: one that fits in 32 bits as
-// such; the groups of eight digits of a wider one each from the value
-// itself, so that no division waits for another.
+// The same for a value wider than 32 bits: one under 10^9 as 32 bits, a
+// test against a constant that the comparison holds, laid out straight:
+// 0.65 against 0.71 times std::to_chars's ns on long 1-3 digits (0.61
+// against 0.73 signed), where it was laid out apart; a wider one in groups
+// of eight digits, the first two each from the value itself, so that no
+// division waits for another.
 template <typename Unsigned>
 void put_wide_decimal(char* text, Unsigned value) {
     if (likely(value < 1000000000)) {
@@ -264,9 +279,9 @@ char* pairs_text(char* text, Unsigned value) {
     char const* const pairs = tables->pairs.text;
     char const* const leads = tables->leads.text;
     // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
-    // which is undefined for it.
-    // Unsigned, so that it needs no widening: 31.0 against 32.0 on int 1-3
-    // digits in radix 16, which brings it under std::to_chars's 31.1.
+    // which is undefined for it. Unsigned, so that it needs no widening:
+    // 31.0 against 32.0 on int 1-3 digits in radix 16 when measured, which
+    // brought it under std::to_chars's 31.1.
     unsigned const length =
         static_cast<unsigned>(bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
@@ -280,8 +295,10 @@ char* pairs_text(char* text, Unsigned value) {
     // where it starts at text or past it, then the leading pair over it,
     // from the table whose single digits are each followed by a NUL, so
     // that where one or two digits are left, the second store writes them
-    // all. Against a step a pair to the last one or two: 26.8 against 32.3
-    // instructions on int 1-3 digits in radix 8, and 1.3 times as fast.
+    // all. Against a step a pair down to the last one or two, it costs
+    // instructions (int 1-3 digits: 35.0 against 32.3 in radix 8, 30.0
+    // against 26.9 in radix 16) and wins time: 1.07 to 1.15 against 1.44 to
+    // 1.76 times std::to_chars's ns in radix 8, 0.70 against 1.02 in 16.
     std::ptrdiff_t const left = digit - text;
     std::ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
     copy_pair(text + past_two, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
@@ -411,7 +428,11 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
 
 // Writes the text of bits in radix 8 or 16, Shift bits a digit, and its
 // terminator, at buffer; returns buffer. Out of line, jumped to, as every
-// other radix is.
+// other radix but 2 is, since inline their code made GCC move the value and
+// the buffer to other registers before the test of the radix, on every
+// path: 23.3 against 25.3 on int 1-3 digits in radix 10, 35.0 against 39.0
+// in radix 36 (which brings it under std::to_chars's 37.2), for a jump
+// more in radix 8 and 16.
 template <int Shift, typename Unsigned>
 CRT_COMPAT_NOINLINE char* pairs_radix_text(Unsigned bits, char* buffer) {
     *pairs_text<Shift>(buffer, bits) = '\0';
@@ -420,18 +441,17 @@ CRT_COMPAT_NOINLINE char* pairs_radix_text(Unsigned bits, char* buffer) {
 
 // Writes the text of value in radix and its terminator at buffer; returns
 // buffer. Radix 10 first, then 16, 8 and 2, each by a comparison, and every
-// other radix in a function of its own, which this one jumps to, so that
-// these paths save no register and set up no frame: out of line, the rest
-// win 22.3 against 25.3 on int 1-3 digits in radix 10, under abseil's 22.8;
-// tested here rather than there, 16, 8 and 2 win 28.9 against 38.2, 34.2
-// against 40.8 and 63.4 against 71.1 on int 1-3 digits (radix 36 pays 43.4
-// against 36.9).
+// radix but 10 and 2 in a function of its own, which this one jumps to, so
+// that these paths save no register and set up no frame: out of line, the
+// rest won 22.3 against 25.3 on int 1-3 digits in radix 10 when measured;
+// tested here rather than there, 16, 8 and 2 won 28.9 against 38.2, 34.2
+// against 40.8 and 63.4 against 71.1 on int 1-3 digits (radix 36 paid
+// 43.4 against 36.9).
 template <typename Signed>
 char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = std::make_unsigned_t<Signed>;
     auto const bits = static_cast<Unsigned>(value);
     if (radix != 10) {
-        char* end = nullptr;
         if (radix == 16) {
             return pairs_radix_text<4>(bits, buffer);
         }
@@ -439,15 +459,16 @@ char* to_text(Signed value, char* buffer, int radix) {
             return pairs_radix_text<3>(bits, buffer);
         }
         if (radix == 2) {
-            end = power_of_two_text<1>(buffer, bits);
-        } else {
-            return other_radix_text(bits, buffer, radix);
+            *power_of_two_text<1>(buffer, bits) = '\0';
+            return buffer;
         }
-        *end = '\0';
-        return buffer;
+        return other_radix_text(bits, buffer, radix);
     }
-    // The sign without a branch, which a sign at random mispredicts: the
-    // minus sign is written, and the digits start past it or over it.
+    // The sign without a branch: the minus sign is written, and the digits
+    // start past it or over it. A branch costs fewer instructions (19.3
+    // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
+    // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
+    // against 0.59 signed.
     Unsigned const negative = bits >> (bits_of<Unsigned> - 1);
     *buffer = '-';
     char* const text = buffer + negative;
