@@ -50,7 +50,7 @@ template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
 
 // Tells the compiler which way a test goes most often, so that it lays that
-// path out straight; see put_wide_decimal.
+// path out straight; see put_decimal.
 inline bool likely(bool condition) {
 #if defined(__GNUC__)
     return __builtin_expect(condition ? 1 : 0, 1) != 0;
@@ -137,36 +137,7 @@ inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsign
     return (std::uint64_t{value} * multiplier) >> shift;
 }
 
-// Writes the decimal digits of value at text, and the terminator. The
-// multipliers, with e the excess of each over 2^(32 + shift) / 10^(2k): the
-// product's excess, value * e / 2^shift, must stay under 2^32 / 10^(2k), one
-// step of the last pair, and where the shift drops bits, at or over 1.
-// - 3 or 4 digits: 2^32 / 100 rounded up, e 0.04, at most 400 over.
-// - 5 or 6: 2^32 / 10^4 rounded up, e 0.27, at most 270,400 of 429,496.
-// - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
-// - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
-//   added, since from 10^8 the excess may fall under 1.
-// One or two digits are one store, from the table whose single digits are
-// each followed by a NUL, and the terminator at one place or the other
-// without a branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3
-// digits (0.59 against 0.72 signed), over a branch between one digit and
-// two, for as many instructions (24.3 against 24.1).
-inline void put_decimal(char* text, std::uint32_t value) {
-    if (value < 100) {
-        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{value}]);
-        text[value > 9 ? 2 : 1] = '\0';
-        return;
-    }
-    if (value < 10000) {
-        put_scaled<1>(text, times(value, 42949673U), value > 999);
-    } else if (value < 1000000) {
-        put_scaled<2>(text, times(value, 429497U), value > 99999);
-    } else if (value < 100000000) {
-        put_scaled<3>(text, times(value, 2251799815U, 19), value > 9999999);
-    } else {
-        put_scaled<4>(text, times(value, 2882303762U, 26) + 1, value > 999999999);
-    }
-}
+
 
 // Writes the decimal digits of value, at least 10, at text; returns their
 // end, where the terminator is not written: the leading group of a wider
@@ -211,18 +182,11 @@ inline void put_eight(char* text, std::uint32_t value) {
     put_fraction<3>(text + 2, static_cast<std::uint32_t>(scaled));
 }
 
-// The same for a value wider than 32 bits: one under 10^9 as 32 bits, a
-// test against a constant that the comparison holds, laid out straight:
-// 0.65 against 0.71 times std::to_chars's ns on long 1-3 digits (0.61
-// against 0.73 signed), where it was laid out apart; a wider one in groups
-// of eight digits, the first two each from the value itself, so that no
-// division waits for another.
+// Writes the decimal digits of a value of 10^9 or more, wider than 32 bits,
+// and the terminator: in groups of eight digits, the first two each from
+// the value itself, so that no division waits for another.
 template <typename Unsigned>
 void put_wide_decimal(char* text, Unsigned value) {
-    if (likely(value < 1000000000)) {
-        put_decimal(text, static_cast<std::uint32_t>(value));
-        return;
-    }
     constexpr Unsigned group = 100000000;
     Unsigned const high = value / group;
     auto const low = static_cast<std::uint32_t>(value - high * group);
@@ -237,6 +201,52 @@ void put_wide_decimal(char* text, Unsigned value) {
     }
     put_eight(end, low);
     end[8] = '\0';
+}
+
+// Writes the decimal digits of value at text, and the terminator. A value
+// wider than 32 bits is held against the same bounds as it is, and against
+// 10^9, from which it is cut into groups, only once it has three digits or
+// more: 24.1 against 25.6 on long 1-3 digits (24.7 against 26.0 signed),
+// for 63.0 against 62.8 on every length and 101.2 against 100.2 on random
+// bits, over a test against 10^9 first. That test is laid out straight:
+// 63.0 against 63.7 on long every length, 0.63 against 0.70 times
+// std::to_chars's ns on long 1-3 digits where it was laid out apart. The
+// multipliers, with e the excess of each over 2^(32 + shift) / 10^(2k): the
+// product's excess, value * e / 2^shift, must stay under 2^32 / 10^(2k), one
+// step of the last pair, and where the shift drops bits, at or over 1.
+// - 3 or 4 digits: 2^32 / 100 rounded up, e 0.04, at most 400 over.
+// - 5 or 6: 2^32 / 10^4 rounded up, e 0.27, at most 270,400 of 429,496.
+// - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
+// - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
+//   added, since from 10^8 the excess may fall under 1.
+// One or two digits are one store, from the table whose single digits are
+// each followed by a NUL, and the terminator at one place or the other
+// without a branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3
+// digits (0.59 against 0.72 signed), over a branch between one digit and
+// two, for as many instructions (24.3 against 24.1).
+template <typename Unsigned>
+inline void put_decimal(char* text, Unsigned value) {
+    auto const low = static_cast<std::uint32_t>(value);
+    if (value < 100) {
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{low}]);
+        text[low > 9 ? 2 : 1] = '\0';
+        return;
+    }
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        if (!likely(value < 1000000000)) {
+            put_wide_decimal(text, value);
+            return;
+        }
+    }
+    if (value < 10000) {
+        put_scaled<1>(text, times(low, 42949673U), low > 999);
+    } else if (value < 1000000) {
+        put_scaled<2>(text, times(low, 429497U), low > 99999);
+    } else if (value < 100000000) {
+        put_scaled<3>(text, times(low, 2251799815U, 19), low > 9999999);
+    } else {
+        put_scaled<4>(text, times(low, 2882303762U, 26) + 1, low > 999999999);
+    }
 }
 
 // The number of bits up to the highest one set, of a value that is not 0
@@ -473,11 +483,7 @@ char* to_text(Signed value, char* buffer, int radix) {
     *buffer = '-';
     char* const text = buffer + negative;
     Unsigned const magnitude = value < 0 ? static_cast<Unsigned>(0U - bits) : bits;
-    if constexpr (wider_than_32_bits<Unsigned>) {
-        put_wide_decimal(text, magnitude);
-    } else {
-        put_decimal(text, static_cast<std::uint32_t>(magnitude));
-    }
+    put_decimal(text, magnitude);
     return buffer;
 }
 
