@@ -137,8 +137,6 @@ inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsign
     return (std::uint64_t{value} * multiplier) >> shift;
 }
 
-
-
 // Writes the decimal digits of value, at least 10, at text; returns their
 // end, where the terminator is not written: the leading group of a wider
 // value, whose eight-digit groups follow.
