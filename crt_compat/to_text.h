@@ -97,8 +97,8 @@ inline void put_two(char* text, std::uint32_t pair) {
 // of the fraction times 100, whose low half is the next; returns their end.
 // The 100 is hidden from GCC, which otherwise multiplies by it with two lea
 // and a shift and takes the low half apart: 56.7 against 59.6 on int random
-// bits, 62.8 against 65.4 on long every length, which brings that cell
-// under its bound of 64.0.
+// bits, 62.8 against 65.4 on long every length when measured, which brought
+// that cell under its bound of 64.0.
 template <int Pairs>
 inline char* put_fraction(char* text, std::uint32_t fraction) {
     std::uint64_t hundred = 100;
@@ -477,7 +477,8 @@ char* to_text(Signed value, char* buffer, int radix) {
     // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
     // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
     // against 0.59 signed.
-    Unsigned const negative = bits >> (bits_of<Unsigned> - 1);
+    constexpr int sign_bit = std::numeric_limits<Unsigned>::digits - 1;
+    Unsigned const negative = bits >> sign_bit;
     *buffer = '-';
     char* const text = buffer + negative;
     Unsigned const magnitude = value < 0 ? static_cast<Unsigned>(0U - bits) : bits;
