@@ -4,7 +4,9 @@
 # (type, radix, value set), two ways:
 # - instructions per call, which code placement cannot move: callgrind counts
 #   the loop of bench/itoa_ltoa_count alone (--toggle-collect) over the cell's
-#   4,096 values, minus the same loop calling an empty converter;
+#   4,096 values, minus the same loop calling an empty converter; beside them
+#   the conditional branches per call, and how many of them callgrind's
+#   branch predictor model (--branch-sim=yes) mispredicts, the same way;
 # - nanoseconds per call, from Google Benchmark, in three builds that place
 #   the code differently (the bench preset as it is, with
 #   -falign-functions=64, and with the converters linked in reverse order),
@@ -12,7 +14,8 @@
 #   repetitions of every benchmark in random order; each build's figure is
 #   the fastest of all its repetitions.
 # Then prints the table: each converter's figures, and the stand-in's over
-# the best peer's, its range over the three builds for the times; and draws
+# the best peer's and over to_chars's, their range over the three builds for
+# the times; and draws
 # the times as a chart with gnuplot, where gnuplot is installed.
 #
 # usage: bench/bench-ratios.sh [ROUNDS]   (default 5; 0 counts instructions
@@ -60,7 +63,9 @@ for build in $builds; do
 done
 
 # Instructions, from the first build: placement moves no count. Each line of
-# counts.txt: TYPE/RADIX/SET/CONVERTER INSTRUCTIONS CALLS, for the whole loop.
+# counts.txt: TYPE/RADIX/SET/CONVERTER INSTRUCTIONS CONDITIONAL-BRANCHES
+# MISPREDICTED CALLS, for the whole loop: callgrind's "Collected :" line
+# gives Ir Bc Bcm Bi Bim, in that order, with --branch-sim=yes.
 count=build/bench/bench/itoa_ltoa_count
 cells=$("$count" --list | sed 's|/[^/]*$||' | uniq)
 total=$(echo "$cells" | wc -l)
@@ -70,15 +75,16 @@ for cell in $cells; do
     line=""
     for converter in $("$count" --list | sed -n "s|^$cell/||p"); do
         # shellcheck disable=SC2046 # TYPE RADIX SET CONVERTER, as words
-        if ! valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        if ! valgrind --tool=callgrind --branch-sim=yes --callgrind-out-file=/dev/null \
             --toggle-collect='*counted_calls*' "$count" $(echo "$cell/$converter" | tr / ' ') \
             >"$out/calls.txt" 2>"$out/callgrind.log"; then
             cat "$out/callgrind.log" >&2
             exit 1
         fi
-        instructions=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/callgrind.log")
+        events=$(sed -n 's/.*Collected : \([0-9]*\) \([0-9]*\) \([0-9]*\).*/\1 \2 \3/p' "$out/callgrind.log")
+        instructions=${events%% *}
         calls=$(cat "$out/calls.txt")
-        echo "$cell/$converter $instructions $calls" >>"$out/counts.txt"
+        echo "$cell/$converter $events $calls" >>"$out/counts.txt"
         line="$line $converter $instructions"
     done
     # The empty converter comes last.
@@ -142,31 +148,42 @@ awk -v builds="$builds" -v timed="$rounds" -v chart="$out/chart" '
         return "`" part[1] "`, radix " part[2] ", " set_name(part[3])
     }
     function set_name(set) {
-        return set == "short" ? "1–3 digits" : set == "lengths" ? "every length" : "random bits"
+        return set == "short" ? "1–3 digits" : set == "signed" ? "1–3 digits, signs mixed" : set == "lengths" ? "every length" : "random bits"
     }
     function median3(a, b, c) {
         return a > b ? (b > c ? b : (a > c ? c : a)) : (a > c ? a : (b > c ? c : b))
     }
+    # The lowest to the highest of the builds'"'"' ratios, and their median.
+    function range(r, nb,    lo, hi, b) {
+        lo = r[1]; hi = r[1]
+        for (b = 2; b <= nb; b++) { if (r[b] < lo) lo = r[b]; if (r[b] > hi) hi = r[b] }
+        return sprintf("%.2f to %.2f (%.2f)", lo, hi, median3(r[1], r[2], r[3]))
+    }
     FILENAME ~ /counts.txt$/ {
         cell = $1; sub(/\/[^\/]*$/, "", cell); converter = $1; sub(/.*\//, "", converter)
         if (!(cell in seen)) { seen[cell] = 1; order[++cells] = cell }
-        calls[cell] = $3
-        if (converter == "nothing") empty[cell] = $2
-        else { names[cell] = names[cell] " " converter; count[cell, converter] = $2 }
+        calls[cell] = $5
+        if (converter == "nothing") { empty[cell] = $2; empty_branches[cell] = $3; empty_missed[cell] = $4 }
+        else {
+            names[cell] = names[cell] " " converter
+            count[cell, converter] = $2; branches[cell, converter] = $3; missed[cell, converter] = $4
+        }
         next
     }
     { time[$1, $2] = $3 }
     END {
         nb = split(builds, build, " ")
-        print "| cell | instructions per call: stand-in / to_chars / {fmt} / abseil | stand-in / best peer | ns per call, median of the builds, each its fastest repetition | stand-in / best peer, lowest to highest of the builds (median) |"
-        print "| --- | --- | --- | --- | --- |"
+        print "| cell | instructions per call: stand-in / to_chars / {fmt} / abseil | stand-in / best peer | conditional branches per call | of which mispredicted, in callgrind'"'"'s model | ns per call, median of the builds, each its fastest repetition | stand-in / best peer, lowest to highest of the builds (median) | stand-in / to_chars, the same |"
+        print "| --- | --- | --- | --- | --- | --- | --- | --- |"
         for (i = 1; i <= cells; i++) {
             cell = order[i]; nc = split(substr(names[cell], 2), conv, " ")
-            instructions = ""; best = -1; ns = ""
+            instructions = ""; branch = ""; miss = ""; best = -1; ns = ""
             for (j = 1; j <= nc; j++) {
                 per_call = (count[cell, conv[j]] - empty[cell]) / calls[cell]
                 ipc[j] = per_call
                 instructions = instructions (j > 1 ? " / " : "") sprintf("%.1f", per_call)
+                branch = branch (j > 1 ? " / " : "") sprintf("%.1f", (branches[cell, conv[j]] - empty_branches[cell]) / calls[cell])
+                miss = miss (j > 1 ? " / " : "") sprintf("%.2f", (missed[cell, conv[j]] - empty_missed[cell]) / calls[cell])
                 if (j > 1 && (best < 0 || per_call < best)) best = per_call
                 for (b = 1; b <= nb; b++) t[b] = time[build[b], cell "/" conv[j]]
                 m = median3(t[1], t[2], t[3]); lo = t[1]; hi = t[1]
@@ -174,23 +191,23 @@ awk -v builds="$builds" -v timed="$rounds" -v chart="$out/chart" '
                 ns = ns (j > 1 ? " / " : "") sprintf("%.2f", m)
                 chart_line[j] = sprintf("%s %.4f %.4f %.4f", conv[j], m, lo, hi)
             }
-            # The ratio in each build, over that build'"'"'s best peer.
+            if (!timed) {
+                printf "| %s | %s | %.2f | %s | %s | not timed | not timed | not timed |\n", label(cell), instructions, ipc[1] / best, branch, miss
+                continue
+            }
+            # The ratios in each build, over that build'"'"'s best peer and over
+            # its to_chars, the second converter.
             for (b = 1; b <= nb; b++) {
                 peer = -1
                 for (j = 2; j <= nc; j++) {
                     x = time[build[b], cell "/" conv[j]]
                     if (peer < 0 || x < peer) peer = x
                 }
-                r[b] = timed ? time[build[b], cell "/" conv[1]] / peer : 0
+                r[b] = time[build[b], cell "/" conv[1]] / peer
+                rt[b] = time[build[b], cell "/" conv[1]] / time[build[b], cell "/" conv[2]]
             }
-            lo = r[1]; hi = r[1]
-            for (b = 2; b <= nb; b++) { if (r[b] < lo) lo = r[b]; if (r[b] > hi) hi = r[b] }
-            if (!timed) {
-                printf "| %s | %s | %.2f | not timed | not timed |\n", label(cell), instructions, ipc[1] / best
-                continue
-            }
-            printf "| %s | %s | %.2f | %s | %.2f to %.2f (%.2f) |\n", label(cell), instructions,
-                ipc[1] / best, ns, lo, hi, median3(r[1], r[2], r[3])
+            printf "| %s | %s | %.2f | %s | %s | %s | %s | %s |\n", label(cell), instructions,
+                ipc[1] / best, branch, miss, ns, range(r, nb), range(rt, nb)
             file = chart (nc == 4 ? "-radix10.dat" : "-radices.dat")
             split(cell, part, "/")
             if (nc == 4) printf "\"%s, %s\"", part[1], set_name(part[3]) >file
@@ -207,6 +224,7 @@ echo
 cat "$out/table.md"
 echo
 echo "In radix 2, 8, 16 and 36 the peer is to_chars alone: stand-in / to_chars."
+echo "Mispredictions are those of callgrind's model of a simple predictor (--branch-sim=yes), not this CPU's."
 echo "Spread: $spread."
 
 if [ "$rounds" -eq 0 ]; then

@@ -68,19 +68,22 @@ constexpr std::array<Contender<Signed>, 5> contenders() {
 // and random bits.
 constexpr std::array<int, 5> radices{10, 2, 8, 16, 36};
 
-enum class ValueSet { short_values, every_length, random_bits };
+enum class ValueSet { short_values, signed_short_values, every_length, random_bits };
 
 struct ValueSetName {
     ValueSet set;
     char const* name; // one word, in the benchmark's names and the script's table
 };
 
-constexpr std::array<ValueSetName, 3> value_sets{{{ValueSet::short_values, "short"},
+constexpr std::array<ValueSetName, 4> value_sets{{{ValueSet::short_values, "short"},
+                                                  {ValueSet::signed_short_values, "signed"},
                                                   {ValueSet::every_length, "lengths"},
                                                   {ValueSet::random_bits, "random"}}};
 
+// Signed short values and every length are radix 10's alone: in any other
+// radix a negative value is written as its unsigned bits, a long text.
 constexpr bool measured(ValueSet set, int radix) {
-    return radix == 10 || set != ValueSet::every_length;
+    return radix == 10 || set == ValueSet::short_values || set == ValueSet::random_bits;
 }
 
 // Room for any text of a 64-bit value in radix 2, sign and terminator included.
@@ -90,8 +93,10 @@ constexpr std::size_t values_per_set = 4096;
 
 // Returns the values of a set, pseudo-random from a fixed seed, the same every
 // run, in a fixed order: short values drawn from 0-9, 0-99 and 0-999 in turn,
-// so that the lengths interleave; every decimal length in turn, each value
-// negative or not at random; or uniform 64-bit values, cut to Signed's width.
+// so that the lengths interleave; signed short values of exactly 1, 2 and 3
+// digits in turn (0-9, 10-99, 100-999), each negative or not at random; every
+// decimal length in turn, each value negative or not at random; or uniform
+// 64-bit values, cut to Signed's width.
 template <typename Signed>
 std::vector<Signed> make_values(ValueSet set) {
     using Unsigned = std::make_unsigned_t<Signed>;
@@ -106,6 +111,15 @@ std::vector<Signed> make_values(ValueSet set) {
             constexpr std::array<Signed, 3> highest{9, 99, 999};
             std::uniform_int_distribution<Signed> pick(0, highest[i % highest.size()]);
             values.push_back(pick(random));
+            break;
+        }
+        case ValueSet::signed_short_values: {
+            constexpr std::array<Signed, 3> lowest{0, 10, 100};
+            constexpr std::array<Signed, 3> highest{9, 99, 999};
+            std::uniform_int_distribution<Signed> pick(lowest[i % lowest.size()],
+                                                       highest[i % highest.size()]);
+            Signed const value = pick(random);
+            values.push_back((random() & 1U) != 0 ? static_cast<Signed>(-value) : value);
             break;
         }
         case ValueSet::every_length: {

@@ -23,12 +23,22 @@ constexpr crt_compat::detail::DigitPairs<Radix> make_pairs() {
     return pairs;
 }
 
+template <std::size_t Radix>
+constexpr crt_compat::detail::DigitPairs<Radix> make_leads() {
+    crt_compat::detail::DigitPairs<Radix> leads = make_pairs<Radix>();
+    for (std::size_t i = 0; i < Radix; ++i) {
+        leads.text[2 * i] = digit_chars[i];
+        leads.text[2 * i + 1] = '\0';
+    }
+    return leads;
+}
+
 } // namespace
 
 namespace crt_compat::detail {
 
-extern constexpr DigitPairs<10> decimal_pairs = make_pairs<10>();
-extern constexpr DigitPairs<8> octal_pairs = make_pairs<8>();
-extern constexpr DigitPairs<16> hex_pairs = make_pairs<16>();
+extern constexpr PairTables<10> decimal_pairs{make_leads<10>(), make_pairs<10>()};
+extern constexpr PairTables<8> octal_pairs{make_leads<8>(), make_pairs<8>()};
+extern constexpr PairTables<16> hex_pairs{make_leads<16>(), make_pairs<16>()};
 
 } // namespace crt_compat::detail

@@ -16,14 +16,24 @@ struct DigitPairs {
     char text[2 * Radix * Radix];
 };
 
+// The two tables of a radix, in one object, so that the code reaches both
+// from one address: the leading digits of a text, "0" to the radix's last
+// digit each followed by a NUL, so that one store writes one digit or two,
+// then the pairs of two digits; and every pair, "00" onwards.
+template <std::size_t Radix>
+struct PairTables {
+    DigitPairs<Radix> leads;
+    DigitPairs<Radix> pairs;
+};
+
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
 extern char const digit_chars[37];
 // "00" to "99".
-extern DigitPairs<10> const decimal_pairs;
+extern PairTables<10> const decimal_pairs;
 // "00" to "77": six bits of a value.
-extern DigitPairs<8> const octal_pairs;
+extern PairTables<8> const octal_pairs;
 // "00" to "ff": one byte of a value.
-extern DigitPairs<16> const hex_pairs;
+extern PairTables<16> const hex_pairs;
 
 } // namespace crt_compat::detail
 

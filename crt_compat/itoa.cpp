@@ -2,8 +2,17 @@
 
 #include "to_text.h"
 
+#if defined(CRT_COMPAT_ITOA) && defined(__GNUC__) && defined(__ELF__)
+// Where the C name is defined and the object format has aliases (ELF), the
+// C name and crt_compat::itoa are one function under two names, so that a
+// call by the C name takes no jump of its own.
+char* itoa(int value, char* buffer, int radix) { return to_text(value, buffer, radix); }
+namespace crt_compat {
+__attribute__((alias("itoa"))) char* itoa(int value, char* buffer, int radix);
+} // namespace crt_compat
+#else
 char* crt_compat::itoa(int value, char* buffer, int radix) { return to_text(value, buffer, radix); }
-
 #ifdef CRT_COMPAT_ITOA
 char* itoa(int value, char* buffer, int radix) { return crt_compat::itoa(value, buffer, radix); }
+#endif
 #endif

@@ -20,16 +20,21 @@
 // program that links them needs no C++ runtime. The text's length comes
 // first, so the text is written once, at its own length: no pointer is
 // formed past its terminator. In radix 10 the length is told apart by a
-// few comparisons of the value; in a radix that is a power of 2 it comes
-// from the bit width; in any other, by multiplying. Nothing depends on byte
-// order.
+// few comparisons of the value, two digits at a time; in a radix that is a
+// power of 2 it comes from the bit width; in any other, by multiplying.
+// Nothing depends on byte order.
 //
 // Each trick below says what it wins, in instructions per call of the
 // plain call (the static library, without link-time optimisation, GCC 12
 // -O3 with the project's hardening, x86-64): the figure with the trick,
-// then without it, counted by callgrind on 2026-12-24 over 4,096 values of
-// each of the sets docs/speed.md describes, minus the same loop calling an
-// empty function. `bench/bench-ratios.sh 0` counts the benchmark's cells.
+// then without it, counted by callgrind on 2026-12-24 or 2026-12-25 over
+// 4,096 values of each of the sets docs/speed.md describes, minus the same
+// loop calling an empty function; `bench/bench-ratios.sh 0` counts the
+// benchmark's cells. Where a trick costs instructions and wins time, it
+// says so, in the stand-in's nanoseconds over std::to_chars's, the fastest
+// of 15 repetitions each, on one CPU of a loaded machine: such ratios moved
+// by up to 15 % between builds of the same code, so that only larger
+// differences are told.
 
 // Internal to each object that includes it, itoa.cpp's and ltoa.cpp's, so
 // that the two share no symbol and each is compiled as a whole, its helpers
@@ -43,6 +48,16 @@ constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
 
 template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
+
+// Tells the compiler which way a test goes most often, so that it lays that
+// path out straight; see put_decimal.
+inline bool likely(bool condition) {
+#if defined(__GNUC__)
+    return __builtin_expect(condition ? 1 : 0, 1) != 0;
+#else
+    return condition;
+#endif
+}
 
 // Copies the two chars at from to text. GCC's and clang's builtin makes it
 // one load and one store, and is never fortified: a fortified memcpy
@@ -62,94 +77,174 @@ inline void copy_pair(char* text, char const* from) {
 #endif
 }
 
-// Radix 10: a few comparisons tell apart the lengths, shortest first (1 or
-// 2 digits, 3, 4, 5 to 8, 9 or 10), and each writes whole groups of digits
-// at fixed places, two digits a step from the table of pairs; a 64-bit
-// value is cut into groups of 8 digits, each worked on in 32 bits. Against
-// the balanced tree of lengths that came before (int: 1-3 digits, every
-// length, random bits; then long): 22.3, 40.7, 53.6 and 25.0, 66.0, 99.1,
-// against 36.6, 50.8, 66.9 and 55.0, 116.6, 194.8.
+// Radix 10: the length told apart two digits at a time (1 or 2, 3 or 4, 5
+// or 6, 7 or 8, 9 or 10), and within each class no division at all. One
+// multiplication of the value by a scaled reciprocal of 10^(2k) leaves, in a
+// 64-bit product, the leading one or two digits in its high half and the
+// rest of the value over 10^(2k) as a 32-bit fraction in its low half; each
+// further pair of digits is the high half of that fraction times 100, whose
+// low half is the next fraction. The multiplier errs upwards, by less than
+// one step of the last pair: the product lies in
+// [value/10^(2k), (value + 1)/10^(2k)) in units of 2^32, so every pair is
+// exact. A 64-bit value is cut into groups of eight digits, each written so.
 
 // Writes the two digits of pair, below 100, at text.
 inline void put_two(char* text, std::uint32_t pair) {
-    copy_pair(text, &crt_compat::detail::decimal_pairs.text[2 * std::size_t{pair}]);
+    copy_pair(text, &crt_compat::detail::decimal_pairs.pairs.text[2 * std::size_t{pair}]);
 }
 
-// Writes the four digits of value, below 10^4, at text, leading zeros too.
-inline void put_four(char* text, std::uint32_t value) {
-    std::uint32_t const high = value / 100;
-    put_two(text, high);
-    put_two(text + 2, value - high * 100);
-}
-
-// Writes the eight digits of value, below 10^8, at text, leading zeros too.
-// One chain of divisions: two halves of four digits, which would not wait
-// for each other, cost 3 % more on int random bits and won 3 % on long.
-inline void put_eight(char* text, std::uint32_t value) {
-    for (int i = 6; i >= 0; i -= 2) {
-        std::uint32_t const high = value / 100;
-        put_two(text + i, value - high * 100);
-        value = high;
+// Writes the pairs of digits of a 32-bit fraction at text: each the high half
+// of the fraction times 100, whose low half is the next; returns their end.
+// The 100 is hidden from GCC, which otherwise multiplies by it with two lea
+// and a shift and takes the low half apart: 56.7 against 59.6 on int random
+// bits, 62.8 against 65.4 on long every length when measured, which brought
+// that cell under its bound of 64.0.
+template <int Pairs>
+inline char* put_fraction(char* text, std::uint32_t fraction) {
+    std::uint64_t hundred = 100;
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    __asm__("" : "+r"(hundred));
+#endif
+    for (int i = 0; i < Pairs; ++i) {
+        std::uint64_t const next = fraction * hundred;
+        put_two(text, static_cast<std::uint32_t>(next >> 32U));
+        fraction = static_cast<std::uint32_t>(next);
+        text += 2;
     }
+    return text;
 }
 
-// Writes the digits of value, below 10^4, at text; returns their end.
-inline char* put_below_10000(char* text, std::uint32_t value) {
+// Writes the leading digits in the high half of scaled, one or two as
+// two_leading says, then the Pairs pairs of its fraction and the
+// terminator.
+template <int Pairs>
+inline void put_scaled(char* text, std::uint64_t scaled, bool two_leading) {
+    auto const leading = static_cast<std::uint32_t>(scaled >> 32U);
+    auto const fraction = static_cast<std::uint32_t>(scaled);
+    char* end = nullptr;
+    if (two_leading) {
+        put_two(text, leading);
+        end = put_fraction<Pairs>(text + 2, fraction);
+    } else {
+        text[0] = static_cast<char>('0' + leading);
+        end = put_fraction<Pairs>(text + 1, fraction);
+    }
+    *end = '\0';
+}
+
+// The product of value by a multiplier, shifted right by shift bits.
+inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsigned shift = 0) {
+    return (std::uint64_t{value} * multiplier) >> shift;
+}
+
+// Writes the decimal digits of value, at least 10, at text; returns their
+// end, where the terminator is not written: the leading group of a wider
+// value, whose eight-digit groups follow.
+inline char* put_leading_group(char* text, std::uint32_t value) {
     if (value < 100) {
-        if (value < 10) {
-            text[0] = static_cast<char>('0' + value);
-            return text + 1;
-        }
         put_two(text, value);
         return text + 2;
     }
-    if (value < 1000) {
-        std::uint32_t const high = value / 100;
-        text[0] = static_cast<char>('0' + high);
-        put_two(text + 1, value - high * 100);
-        return text + 3;
-    }
-    put_four(text, value);
-    return text + 4;
-}
-
-// Writes the decimal digits of value at text; returns their end.
-inline char* put_decimal(char* text, std::uint32_t value) {
+    std::uint64_t scaled = 0;
+    char* rest = nullptr;
     if (value < 10000) {
-        return put_below_10000(text, value);
+        scaled = times(value, 42949673U);
+        rest = text + (value > 999 ? 2 : 1);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+        return put_fraction<1>(rest, static_cast<std::uint32_t>(scaled));
+    }
+    if (value < 1000000) {
+        scaled = times(value, 429497U);
+        rest = text + (value > 99999 ? 2 : 1);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+        return put_fraction<2>(rest, static_cast<std::uint32_t>(scaled));
     }
     if (value < 100000000) {
-        std::uint32_t const high = value / 10000;
-        char* const low = put_below_10000(text, high);
-        put_four(low, value - high * 10000);
-        return low + 4;
+        scaled = times(value, 2251799815U, 19);
+        rest = text + (value > 9999999 ? 2 : 1);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+        return put_fraction<3>(rest, static_cast<std::uint32_t>(scaled));
     }
-    std::uint32_t const high = value / 100000000;
-    char* const low = put_below_10000(text, high);
-    put_eight(low, value - high * 100000000);
-    return low + 8;
+    scaled = times(value, 2882303762U, 26) + 1;
+    rest = text + (value > 999999999 ? 2 : 1);
+    copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
+    return put_fraction<4>(rest, static_cast<std::uint32_t>(scaled));
 }
 
-// The same for a value wider than 32 bits; one of at most 8 digits as a
-// 32-bit value (1.0 fewer on long 1-3 digits than where it fits in 32 bits).
+// Writes the eight digits of value, below 10^8, at text, leading zeros too:
+// the multiplier of 7 or 8 digits, 1 added, since under 10^6 the excess may
+// fall under 1 (at most 252 over, of 4,294).
+inline void put_eight(char* text, std::uint32_t value) {
+    std::uint64_t const scaled = times(value, 2251799815U, 19) + 1;
+    put_two(text, static_cast<std::uint32_t>(scaled >> 32U));
+    put_fraction<3>(text + 2, static_cast<std::uint32_t>(scaled));
+}
+
+// Writes the decimal digits of a value of 10^9 or more, wider than 32 bits,
+// and the terminator: in groups of eight digits, the first two each from
+// the value itself, so that no division waits for another.
 template <typename Unsigned>
-char* put_wide_decimal(char* text, Unsigned value) {
-    if (value < 100000000) {
-        return put_decimal(text, static_cast<std::uint32_t>(value));
-    }
+void put_wide_decimal(char* text, Unsigned value) {
     constexpr Unsigned group = 100000000;
     Unsigned const high = value / group;
     auto const low = static_cast<std::uint32_t>(value - high * group);
-    if (high < group) {
-        char* const middle = put_decimal(text, static_cast<std::uint32_t>(high));
-        put_eight(middle, low);
-        return middle + 8;
+    char* end = nullptr;
+    if (high < 1000000000) {
+        end = put_leading_group(text, static_cast<std::uint32_t>(high));
+    } else {
+        Unsigned const top = value / (group * group);
+        end = put_leading_group(text, static_cast<std::uint32_t>(top));
+        put_eight(end, static_cast<std::uint32_t>(high - top * group));
+        end += 8;
     }
-    Unsigned const top = high / group;
-    char* const middle = put_below_10000(text, static_cast<std::uint32_t>(top));
-    put_eight(middle, static_cast<std::uint32_t>(high - top * group));
-    put_eight(middle + 8, low);
-    return middle + 16;
+    put_eight(end, low);
+    end[8] = '\0';
+}
+
+// Writes the decimal digits of value at text, and the terminator. A value
+// wider than 32 bits is held against the same bounds as it is, and against
+// 10^9, from which it is cut into groups, only once it has three digits or
+// more: 24.1 against 25.6 on long 1-3 digits (24.7 against 26.0 signed),
+// for 63.0 against 62.8 on every length and 101.2 against 100.2 on random
+// bits, over a test against 10^9 first. That test is laid out straight:
+// 63.0 against 63.7 on long every length, 0.63 against 0.70 times
+// std::to_chars's ns on long 1-3 digits where it was laid out apart. The
+// multipliers, with e the excess of each over 2^(32 + shift) / 10^(2k): the
+// product's excess, value * e / 2^shift, must stay under 2^32 / 10^(2k), one
+// step of the last pair, and where the shift drops bits, at or over 1.
+// - 3 or 4 digits: 2^32 / 100 rounded up, e 0.04, at most 400 over.
+// - 5 or 6: 2^32 / 10^4 rounded up, e 0.27, at most 270,400 of 429,496.
+// - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
+// - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
+//   added, since from 10^8 the excess may fall under 1.
+// One or two digits are one store, from the table whose single digits are
+// each followed by a NUL, and the terminator at one place or the other
+// without a branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3
+// digits (0.59 against 0.72 signed), over a branch between one digit and
+// two, for as many instructions (24.3 against 24.1).
+template <typename Unsigned>
+inline void put_decimal(char* text, Unsigned value) {
+    auto const low = static_cast<std::uint32_t>(value);
+    if (value < 100) {
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{low}]);
+        text[low > 9 ? 2 : 1] = '\0';
+        return;
+    }
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        if (!likely(value < 1000000000)) {
+            put_wide_decimal(text, value);
+            return;
+        }
+    }
+    if (value < 10000) {
+        put_scaled<1>(text, times(low, 42949673U), low > 999);
+    } else if (value < 1000000) {
+        put_scaled<2>(text, times(low, 429497U), low > 99999);
+    } else if (value < 100000000) {
+        put_scaled<3>(text, times(low, 2251799815U, 19), low > 9999999);
+    } else {
+        put_scaled<4>(text, times(low, 2882303762U, 26) + 1, low > 999999999);
+    }
 }
 
 // The number of bits up to the highest one set, of a value that is not 0
@@ -173,32 +268,49 @@ int bit_width(Unsigned value) {
 
 // Radix 8 or 16, Shift bits a digit: the length from the bit width, then a
 // pair of digits a step from the end, from a table of every pair, while
-// more than two digits are left. The table of octal pairs wins 69.9 against
+// more than four digits are left. The table of octal pairs wins 69.9 against
 // 96.5 on int random bits in radix 8 (111.4 against 160.7 on long) over
 // radix 8 written as radix 2 is; a step a pair while the value is that
-// large, and both stores below, win 48.9 against 57.6 on int random bits in
-// radix 16 over a loop counted by the pointer with the odd digit alone.
+// large wins 48.9 against 57.6 on int random bits in radix 16 over a loop
+// counted by the pointer with the odd digit alone.
 template <int Shift, typename Unsigned>
 char* pairs_text(char* text, Unsigned value) {
     constexpr unsigned radix = 1U << Shift;
-    char const* const pairs =
-        Shift == 4 ? crt_compat::detail::hex_pairs.text : crt_compat::detail::octal_pairs.text;
+    constexpr unsigned pair_mask = radix * radix - 1;
+    auto const* const tables = [] {
+        if constexpr (Shift == 4) {
+            return &crt_compat::detail::hex_pairs;
+        } else {
+            return &crt_compat::detail::octal_pairs;
+        }
+    }();
+    char const* const pairs = tables->pairs.text;
+    char const* const leads = tables->leads.text;
     // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
-    // which is undefined for it.
-    int const length = (bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
+    // which is undefined for it. Unsigned, so that it needs no widening:
+    // 31.0 against 32.0 on int 1-3 digits in radix 16 when measured, which
+    // brought it under std::to_chars's 31.1.
+    unsigned const length =
+        static_cast<unsigned>(bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
     char* digit = end;
-    while (value >= radix * radix) {
+    while (value > pair_mask * radix * radix + pair_mask) {
         digit -= 2;
-        copy_pair(digit, &pairs[2 * static_cast<std::size_t>(value % (radix * radix))]);
+        copy_pair(digit, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
         value >>= 2 * Shift;
     }
-    // One or two digits are left: the pair of the value that is left, "0d"
-    // where it is one digit. Both stores are made, so that no branch asks
-    // which: where one digit is left, both write it to the first place.
-    char const* const first = &pairs[2 * static_cast<std::size_t>(value)];
-    digit[-1] = first[1];
-    text[0] = first[2 - (digit - text)];
+    // One to four digits are left, written without a branch: the last pair
+    // where it starts at text or past it, then the leading pair over it,
+    // from the table whose single digits are each followed by a NUL, so
+    // that where one or two digits are left, the second store writes them
+    // all. Against a step a pair down to the last one or two, it costs
+    // instructions (int 1-3 digits: 35.0 against 32.3 in radix 8, 30.0
+    // against 26.9 in radix 16) and wins time: 1.07 to 1.15 against 1.44 to
+    // 1.76 times std::to_chars's ns in radix 8, 0.70 against 1.02 in 16.
+    std::ptrdiff_t const left = digit - text;
+    std::ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
+    copy_pair(text + past_two, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
+    copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (past_two * Shift))]);
     return end;
 }
 
@@ -322,47 +434,55 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
     return buffer;
 }
 
+// Writes the text of bits in radix 8 or 16, Shift bits a digit, and its
+// terminator, at buffer; returns buffer. Out of line, jumped to, as every
+// other radix but 2 is, since inline their code made GCC move the value and
+// the buffer to other registers before the test of the radix, on every
+// path: 23.3 against 25.3 on int 1-3 digits in radix 10, 35.0 against 39.0
+// in radix 36 (which brings it under std::to_chars's 37.2), for a jump
+// more in radix 8 and 16.
+template <int Shift, typename Unsigned>
+CRT_COMPAT_NOINLINE char* pairs_radix_text(Unsigned bits, char* buffer) {
+    *pairs_text<Shift>(buffer, bits) = '\0';
+    return buffer;
+}
+
 // Writes the text of value in radix and its terminator at buffer; returns
 // buffer. Radix 10 first, then 16, 8 and 2, each by a comparison, and every
-// other radix in a function of its own, which this one jumps to, so that
-// these paths save no register and set up no frame: out of line, the rest
-// win 22.3 against 25.3 on int 1-3 digits in radix 10, under abseil's 22.8;
-// tested here rather than there, 16, 8 and 2 win 28.9 against 38.2, 34.2
-// against 40.8 and 63.4 against 71.1 on int 1-3 digits (radix 36 pays 43.4
-// against 36.9).
+// radix but 10 and 2 in a function of its own, which this one jumps to, so
+// that these paths save no register and set up no frame: out of line, the
+// rest won 22.3 against 25.3 on int 1-3 digits in radix 10 when measured;
+// tested here rather than there, 16, 8 and 2 won 28.9 against 38.2, 34.2
+// against 40.8 and 63.4 against 71.1 on int 1-3 digits (radix 36 paid
+// 43.4 against 36.9).
 template <typename Signed>
 char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = std::make_unsigned_t<Signed>;
     auto const bits = static_cast<Unsigned>(value);
     if (radix != 10) {
-        char* end = nullptr;
         if (radix == 16) {
-            end = pairs_text<4>(buffer, bits);
-        } else if (radix == 8) {
-            end = pairs_text<3>(buffer, bits);
-        } else if (radix == 2) {
-            end = power_of_two_text<1>(buffer, bits);
-        } else {
-            return other_radix_text(bits, buffer, radix);
+            return pairs_radix_text<4>(bits, buffer);
         }
-        *end = '\0';
-        return buffer;
+        if (radix == 8) {
+            return pairs_radix_text<3>(bits, buffer);
+        }
+        if (radix == 2) {
+            *power_of_two_text<1>(buffer, bits) = '\0';
+            return buffer;
+        }
+        return other_radix_text(bits, buffer, radix);
     }
-    // The sign by a branch: 22.3 against 27.3 on int 1-3 digits, and 100.1
-    // against 109.1 on long random bits, over a sign written without one.
-    char* text = buffer;
-    Unsigned magnitude = bits;
-    if (value < 0) {
-        *text++ = '-';
-        magnitude = static_cast<Unsigned>(0U - magnitude);
-    }
-    char* end = nullptr;
-    if constexpr (wider_than_32_bits<Unsigned>) {
-        end = put_wide_decimal(text, magnitude);
-    } else {
-        end = put_decimal(text, static_cast<std::uint32_t>(magnitude));
-    }
-    *end = '\0';
+    // The sign without a branch: the minus sign is written, and the digits
+    // start past it or over it. A branch costs fewer instructions (19.3
+    // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
+    // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
+    // against 0.59 signed.
+    constexpr int sign_bit = std::numeric_limits<Unsigned>::digits - 1;
+    Unsigned const negative = bits >> sign_bit;
+    *buffer = '-';
+    char* const text = buffer + negative;
+    Unsigned const magnitude = value < 0 ? static_cast<Unsigned>(0U - bits) : bits;
+    put_decimal(text, magnitude);
     return buffer;
 }
 
