@@ -78,3 +78,16 @@ function(binary_check_libraries)
   endif()
   message(STATUS "${PROGRAM} needs ${needed}")
 endfunction()
+
+# binary_check_library_entries(LABEL): binary_check_libraries() on the
+# libraries that the headers' entries LABEL name ("NEEDED" in an ELF
+# program, "DLL Name:" in a PE one), each "LABEL library".
+function(binary_check_library_entries label)
+  string(REGEX MATCHALL "${label}[ \t]+[^ \t\r\n]+" entries "${headers}")
+  set(needed "")
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^${label}[ \t]+" "" library "${entry}")
+    list(APPEND needed "${library}")
+  endforeach()
+  binary_check_libraries(${needed})
+endfunction()

@@ -334,10 +334,4 @@ if(CALLS)
 endif()
 
 # The libraries the program needs: its NEEDED entries.
-string(REGEX MATCHALL "NEEDED[ \t]+[^ \t\r\n]+" entries "${headers}")
-set(needed "")
-foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^NEEDED[ \t]+" "" library "${entry}")
-  list(APPEND needed "${library}")
-endforeach()
-binary_check_libraries(${needed})
+binary_check_library_entries("NEEDED")

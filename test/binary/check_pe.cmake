@@ -37,10 +37,4 @@ endif()
 binary_check_stand_ins()
 
 # The libraries the program needs: its DLL Name entries.
-string(REGEX MATCHALL "DLL Name:[ \t]+[^ \t\r\n]+" entries "${headers}")
-set(needed "")
-foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^DLL Name:[ \t]+" "" library "${entry}")
-  list(APPEND needed "${library}")
-endforeach()
-binary_check_libraries(${needed})
+binary_check_library_entries("DLL Name:")
