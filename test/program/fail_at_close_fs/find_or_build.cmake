@@ -22,19 +22,10 @@ endif()
 if(close_skip_reason)
   # Nothing to build.
 elseif(CMAKE_CROSSCOMPILING)
-  include(ExternalProject)
   set(fs_build_dir ${CMAKE_CURRENT_BINARY_DIR}/fail_at_close_fs-build-machine)
   set(fail_at_close_fs ${fs_build_dir}/fail_at_close_fs)
-  # No toolchain file: CMake takes the build machine's compiler.
-  ExternalProject_Add(
-    fail_at_close_fs_build_machine
-    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
-    BINARY_DIR ${fs_build_dir}
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-               -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
-    BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${fail_at_close_fs}
-    INSTALL_COMMAND "")
+  add_build_machine_program(fail_at_close_fs_build_machine ${CMAKE_CURRENT_LIST_DIR} ${fs_build_dir}
+                            ${fail_at_close_fs})
 else()
   add_subdirectory(${CMAKE_CURRENT_LIST_DIR} fail_at_close_fs)
   set(fail_at_close_fs $<TARGET_FILE:fail_at_close_fs>)
