@@ -242,9 +242,32 @@ inline void put_decimal(char* text, Unsigned value) {
             return;
         }
     }
-    auto const low = static_cast<std::uint32_t>(value);
+    // Hidden from GCC in a wider type, which otherwise copies it before the
+    // test of 10^9, on the wide values' path too: 102.1 against 103.1 on
+    // long random bits, 20.7 against 21.0 on long 1-3 digits signed
+    // (bench/stand-ins-alone/count.sh with the host's g++).
+    auto low = static_cast<std::uint32_t>(value);
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        __asm__("" : "+r"(low));
+    }
+#endif
     if (value < 10000) {
-        put_scaled<1>(text, times(low, 42949673U), low > 999);
+        // Three digits apart, within four, so that longer values take no
+        // test more: the hundreds by a multiply and shift, exact below
+        // 43,699, and the rest a pair. 20.1 against 21.6 on int 1-3 digits,
+        // 20.3 against 22.0 signed, 37.8 against 38.5 on every length, 55.1
+        // against 55.7 on random bits; long 20.3 against 21.7, 20.7 against
+        // 22.3 signed, for 62.6 against 62.4 on every length; over the
+        // scaled product of three or four digits.
+        if (value < 1000) {
+            auto const hundreds = (low * 5243U) >> 19U;
+            text[0] = static_cast<char>('0' + hundreds);
+            put_two(text + 1, low - hundreds * 100U);
+            text[3] = '\0';
+        } else {
+            put_scaled<1>(text, times(low, 42949673U), low > 999);
+        }
     } else if (value < 1000000) {
         put_scaled<2>(text, times(low, 429497U), low > 99999);
     } else if (value < 100000000) {
