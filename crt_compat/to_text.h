@@ -221,13 +221,19 @@ void put_wide_decimal(char* text, Unsigned value) {
 // each followed by a NUL, and the terminator at one place or the other
 // without a branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3
 // digits (0.59 against 0.72 signed), over a branch between one digit and
-// two, for as many instructions (24.3 against 24.1).
+// two, for as many instructions (24.3 against 24.1). The terminator's
+// place, 1 or 2, is 1 + (digits + 118) / 128, a shift in place of a
+// comparison and a set: one instruction fewer on that path (with the sign
+// below, 21.6 against 23.3 on int 1-3 digits, 21.7 against 24.1 on long).
+// The digits' count is taken as the value is, after the test of 10^9,
+// which otherwise GCC copies before it: 101.2 against 102.2 on long random
+// bits, 62.4 against 62.8 on every length.
 template <typename Unsigned>
 inline void put_decimal(char* text, Unsigned value) {
-    auto const low = static_cast<std::uint32_t>(value);
     if (value < 100) {
-        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * std::size_t{low}]);
-        text[low > 9 ? 2 : 1] = '\0';
+        auto const digits = static_cast<std::size_t>(value);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * digits]);
+        text[1 + ((digits + 118U) >> 7U)] = '\0';
         return;
     }
     if constexpr (wider_than_32_bits<Unsigned>) {
@@ -236,8 +242,32 @@ inline void put_decimal(char* text, Unsigned value) {
             return;
         }
     }
+    // Hidden from GCC in a wider type, which otherwise copies it before the
+    // test of 10^9, on the wide values' path too: 102.1 against 103.1 on
+    // long random bits, 20.7 against 21.0 on long 1-3 digits signed
+    // (bench/stand-ins-alone/count.sh with the host's g++).
+    auto low = static_cast<std::uint32_t>(value);
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        __asm__("" : "+r"(low));
+    }
+#endif
     if (value < 10000) {
-        put_scaled<1>(text, times(low, 42949673U), low > 999);
+        // Three digits apart, within four, so that longer values take no
+        // test more: the hundreds by a multiply and shift, exact below
+        // 43,699, and the rest a pair. 20.1 against 21.6 on int 1-3 digits,
+        // 20.3 against 22.0 signed, 37.8 against 38.5 on every length, 55.1
+        // against 55.7 on random bits; long 20.3 against 21.7, 20.7 against
+        // 22.3 signed, for 62.6 against 62.4 on every length; over the
+        // scaled product of three or four digits.
+        if (value < 1000) {
+            auto const hundreds = (low * 5243U) >> 19U;
+            text[0] = static_cast<char>('0' + hundreds);
+            put_two(text + 1, low - hundreds * 100U);
+            text[3] = '\0';
+        } else {
+            put_scaled<1>(text, times(low, 42949673U), low > 999);
+        }
     } else if (value < 1000000) {
         put_scaled<2>(text, times(low, 429497U), low > 99999);
     } else if (value < 100000000) {
@@ -481,7 +511,13 @@ char* to_text(Signed value, char* buffer, int radix) {
     Unsigned const negative = bits >> sign_bit;
     *buffer = '-';
     char* const text = buffer + negative;
-    Unsigned const magnitude = value < 0 ? static_cast<Unsigned>(0U - bits) : bits;
+    // The magnitude from the sign of the negation itself, which the
+    // negation sets, so that no test of the value comes first: one
+    // instruction fewer on every path, 22.0 against 23.7 on int 1-3 digits
+    // signed (22.3 against 24.7 on long) with the terminator's shift above.
+    // The most negative value negates to itself, and is kept as its bits.
+    auto const negated = static_cast<Unsigned>(0U - bits);
+    Unsigned const magnitude = static_cast<Signed>(negated) < 0 ? bits : negated;
     put_decimal(text, magnitude);
     return buffer;
 }
