@@ -45,8 +45,9 @@ function(source_date_epoch variable source_dir)
     # over a user's checkout) git refuses: its configuration and hooks are
     # that user's, and name programs git would run. The build does not
     # overrule that with -c safe.directory; allowing it is the builder's
-    # choice, which git's own message names.
-    if(error MATCHES "dubious ownership")
+    # choice, which git's own message names. Its words are in the
+    # builder's language; the command it gives to allow the folder is not.
+    if(error MATCHES "safe[.]directory")
       message(FATAL_ERROR "Packages take their time stamp from the last commit, but git refuses to "
                           "read ${source_dir}, a checkout that another user owns. git said:\n"
                           "${error}\n"

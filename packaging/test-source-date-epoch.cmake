@@ -61,7 +61,7 @@ if(OTHER_OWNER)
   file(COPY "${checkout}/" DESTINATION "${owned}")
   execute_process(COMMAND chown -R nobody "${owned}" COMMAND_ERROR_IS_FATAL ANY)
   # git's own words are in the builder's language; the command it gives is not.
-  list(APPEND cases "another user's checkout|${owned}||git cannot read the checkout.*git config --global --add safe[.]directory")
+  list(APPEND cases "another user's checkout|${owned}||a checkout that another user owns.*git config --global --add safe[.]directory")
 else()
   # The commit's time, not the author's.
   list(APPEND cases "a checkout|${checkout}||^1700000000\n$"
