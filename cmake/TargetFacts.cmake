@@ -6,35 +6,35 @@
 # the ordinary case, where the toolchain file set nothing. docs/targets.md
 # lists them all.
 
+# Gives a fact its default, the ordinary case, where the toolchain file
+# set nothing.
+macro(target_fact_default fact value)
+  if(NOT DEFINED ${fact})
+    set(${fact} "${value}")
+  endif()
+endmacro()
+
 # The reason, if any, why the program's writes and closes are done outside
 # it, by an emulator or by Wine, rather than by the program's own C library:
 # strace then cannot single out the program's writes, nor a file system fail
 # its close, and their tests show as Skipped with this reason.
-if(NOT DEFINED SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM)
-  set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM "")
 
 # The reason, if any, why the program's standard streams are an emulator's
 # console rather than the files and pipes a test gives it: the tests that
 # close them, put them on a full device or break their pipe then show as
 # Skipped with this reason.
-if(NOT DEFINED SAMPLE_CONVERSIONS_CONSOLE_STREAMS)
-  set(SAMPLE_CONVERSIONS_CONSOLE_STREAMS "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_CONSOLE_STREAMS "")
 
 # The reason, if any, why the program's standard error arrives on its
 # runner's standard output, after what it wrote there, rather than on
 # standard error: a program with a single console. The runner's test then
 # looks for the program's message there.
-if(NOT DEFINED SAMPLE_CONVERSIONS_STDERR_ON_STDOUT)
-  set(SAMPLE_CONVERSIONS_STDERR_ON_STDOUT "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_STDERR_ON_STDOUT "")
 
 # The reason, if any, why the program does not get its arguments as a test
 # gives them: the test of arguments then shows as Skipped with it.
-if(NOT DEFINED SAMPLE_CONVERSIONS_NO_ARGUMENTS)
-  set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_NO_ARGUMENTS "")
 
 # The reason, if any, why the tests written on the C++ library (the
 # stand-ins and their tests, GoogleTest's) cannot be built for the target:
@@ -53,16 +53,12 @@ endif()
 # The reason, if any, why a standard stream that is closed when the program
 # starts is open by the time it runs (a runtime that opens /dev/null in its
 # place): the test that closes standard output then shows as Skipped with it.
-if(NOT DEFINED SAMPLE_CONVERSIONS_CLOSED_STREAMS_REOPENED)
-  set(SAMPLE_CONVERSIONS_CLOSED_STREAMS_REOPENED "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_CLOSED_STREAMS_REOPENED "")
 
 # The reason, if any, why a write to a pipe that nobody reads fails with
 # EPIPE rather than end the program by SIGPIPE: the broken pipe's test then
 # expects the program's write error, "Broken pipe".
-if(NOT DEFINED SAMPLE_CONVERSIONS_PIPE_WRITE_FAILS)
-  set(SAMPLE_CONVERSIONS_PIPE_WRITE_FAILS "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_PIPE_WRITE_FAILS "")
 
 # SAMPLE_CONVERSIONS_ALLOWED_IMPORTS, the WASI routines a WebAssembly program
 # may import, each for its reason, has no default: the toolchain file of a
@@ -70,33 +66,23 @@ endif()
 
 # The compile options GoogleTest is built with, and the tests that use it,
 # where the C or C++ library lacks what it would use by default.
-if(NOT DEFINED SAMPLE_CONVERSIONS_GTEST_OPTIONS)
-  set(SAMPLE_CONVERSIONS_GTEST_OPTIONS "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_GTEST_OPTIONS "")
 
 # The reason, if any, why the program gets its arguments split at blanks,
 # one argument a word: the runner's test of arguments then expects them so.
-if(NOT DEFINED SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS)
-  set(SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_ARGUMENTS_SPLIT_AT_BLANKS "")
 
 # Whether a write that fails sets errno, which the program's message then
 # gives as the reason.
-if(NOT DEFINED SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO)
-  set(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO ON)
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO ON)
 
 # The name printf is imported under from a Windows C runtime's DLL.
-if(NOT DEFINED SAMPLE_CONVERSIONS_PRINTF_IMPORT)
-  set(SAMPLE_CONVERSIONS_PRINTF_IMPORT printf)
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_PRINTF_IMPORT printf)
 
 # The routines that main calls for itoa and ltoa, where the C library's
 # header makes them inline functions that call others (avr-libc): the binary
 # test then looks for these in main and in the C library, in place of itoa.
-if(NOT DEFINED SAMPLE_CONVERSIONS_CONVERSION_ROUTINES)
-  set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES "")
-endif()
+target_fact_default(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES "")
 
 # SAMPLE_CONVERSIONS_ALLOWED_LIBRARIES, the DLLs a Windows program may
 # import, has no default here: unset, the binary test allows KERNEL32.dll and
@@ -133,9 +119,7 @@ foreach(fact IN LISTS hardening_facts)
   list(GET fact 0 name)
   list(GET fact 1 found)
   list(GET fact 2 what)
-  if(NOT DEFINED SAMPLE_CONVERSIONS_NO_${name})
-    set(SAMPLE_CONVERSIONS_NO_${name} "")
-  endif()
+  target_fact_default(SAMPLE_CONVERSIONS_NO_${name} "")
   if(SAMPLE_CONVERSIONS_NO_${name})
     message(STATUS "No ${what}, as the toolchain file says (SAMPLE_CONVERSIONS_NO_${name}): "
                    "${SAMPLE_CONVERSIONS_NO_${name}}")
