@@ -35,7 +35,6 @@ endfunction()
 # binary_check_stand_ins(): the stand-ins' library, where the program links
 # it, defines each routine the C library lacks and none that it has.
 function(binary_check_stand_ins)
-
   if(STAND_INS)
     execute_process(COMMAND ${NM} --defined-only ${STAND_INS} OUTPUT_VARIABLE stand_ins
                     RESULT_VARIABLE status)
