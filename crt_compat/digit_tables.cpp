@@ -33,11 +33,19 @@ constexpr crt_compat::detail::DigitPairs<Radix> make_leads() {
     return leads;
 }
 
+constexpr crt_compat::detail::DecimalTables make_decimal_tables() {
+    crt_compat::detail::DecimalTables tables{make_leads<10>(), make_pairs<10>(), {}};
+    for (std::size_t i = 0; i < 100; ++i) {
+        tables.terminator_at[i] = i < 10 ? 1 : 2;
+    }
+    return tables;
+}
+
 } // namespace
 
 namespace crt_compat::detail {
 
-extern constexpr PairTables<10> decimal_pairs{make_leads<10>(), make_pairs<10>()};
+extern constexpr DecimalTables decimal_pairs = make_decimal_tables();
 extern constexpr PairTables<8> octal_pairs{make_leads<8>(), make_pairs<8>()};
 extern constexpr PairTables<16> hex_pairs{make_leads<16>(), make_pairs<16>()};
 

@@ -26,10 +26,18 @@ struct PairTables {
     DigitPairs<Radix> pairs;
 };
 
+// Radix 10's two tables, and the place of the terminator of each value
+// below 100, 1 or 2, so that its text takes no test of its length.
+struct DecimalTables {
+    DigitPairs<10> leads;
+    DigitPairs<10> pairs;
+    unsigned char terminator_at[100];
+};
+
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
 extern char const digit_chars[37];
-// "00" to "99".
-extern PairTables<10> const decimal_pairs;
+// "0" to "9" and "10" to "99", "00" to "99", and the terminators' places.
+extern DecimalTables const decimal_pairs;
 // "00" to "77": six bits of a value.
 extern PairTables<8> const octal_pairs;
 // "00" to "ff": one byte of a value.

@@ -89,38 +89,97 @@ inline void copy_pair(char* text, char const* from) {
 // exact. A 64-bit value is cut into groups of eight digits, each written so.
 
 // Writes the two digits of pair, below 100, at text.
-inline void put_two(char* text, std::uint32_t pair) {
-    copy_pair(text, &crt_compat::detail::decimal_pairs.pairs.text[2 * std::size_t{pair}]);
+inline void put_two(char* text, std::size_t pair) {
+    copy_pair(text, &crt_compat::detail::decimal_pairs.pairs.text[2 * pair]);
 }
 
-// Writes the pairs of digits of a 32-bit fraction at text: each the high half
-// of the fraction times 100, whose low half is the next; returns their end.
-// The 100 is hidden from GCC, which otherwise multiplies by it with two lea
-// and a shift and takes the low half apart: 56.7 against 59.6 on int random
-// bits, 62.8 against 65.4 on long every length when measured, which brought
-// that cell under its bound of 64.0.
+// The fraction's width. Where the compiler has a 128-bit product on a 64-bit
+// target (GCC and clang), one multiplication of a 64-bit fraction by 100
+// gives the next pair in the product's high half and the next fraction in
+// its low half, each in a register of its own; elsewhere the fraction is 32
+// bits wide, in the low half of a 64-bit product, and each pair is shifted
+// out and the fraction cut from it.
+#if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE)
+__extension__ using ScaledProduct = unsigned __int128;
+using Fraction = std::uint64_t;
+#else
+using ScaledProduct = std::uint64_t;
+using Fraction = std::uint32_t;
+#endif
+constexpr int fraction_bits = std::numeric_limits<Fraction>::digits;
+
+// 10^exponent.
+constexpr std::uint64_t power_of_ten(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
+// Writes the pairs of digits of a fraction at text: each the high half of
+// the fraction times 100, whose low half is the next; returns their end.
+// The 100 is hidden from GCC, which otherwise multiplies a 32-bit fraction
+// by it with two lea and a shift and takes the low half apart: 56.7 against
+// 59.6 on int random bits, 62.8 against 65.4 on long every length when
+// measured, which brought that cell under its bound of 64.0.
 template <int Pairs>
-inline char* put_fraction(char* text, std::uint32_t fraction) {
-    std::uint64_t hundred = 100;
+inline char* put_fraction(char* text, Fraction fraction) {
+    Fraction hundred = 100;
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
     __asm__("" : "+r"(hundred));
 #endif
+    ScaledProduct next = fraction;
     for (int i = 0; i < Pairs; ++i) {
-        std::uint64_t const next = fraction * hundred;
-        put_two(text, static_cast<std::uint32_t>(next >> 32U));
-        fraction = static_cast<std::uint32_t>(next);
+        next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
+        put_two(text, static_cast<std::size_t>(next >> fraction_bits));
         text += 2;
     }
     return text;
+}
+
+// The product of value by a multiplier, shifted right by shift bits.
+inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsigned shift = 0) {
+    return (std::uint64_t{value} * multiplier) >> shift;
+}
+
+// value, below 10^(2 Pairs + 2), scaled by 10^(-2 Pairs): its leading one
+// or two digits in the high half, the rest as a fraction in the low half,
+// which errs upwards by less than one step of the last pair.
+// - A 64-bit fraction: the multiplier is 2^64 / 10^(2 Pairs) rounded up, e
+//   at most 1 over, so value * e under 2^32, of 2^64 / 10^8 at the least.
+// - A 32-bit fraction, with e the excess of each multiplier over
+//   2^(32 + shift) / 10^(2 Pairs): the product's excess, value * e /
+//   2^shift, must stay under 2^32 / 10^(2 Pairs), and where the shift drops
+//   bits, at or over 1.
+//   - 3 or 4 digits: 2^32 / 100 rounded up, e 0.04, at most 400 over.
+//   - 5 or 6: 2^32 / 10^4 rounded up, e 0.27, at most 270,400 of 429,496.
+//   - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
+//   - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
+//     added, since from 10^8 the excess may fall under 1.
+template <int Pairs>
+inline ScaledProduct scaled(std::uint32_t value) {
+    if constexpr (fraction_bits == 64) {
+        constexpr std::uint64_t multiplier = UINT64_MAX / power_of_ten(2 * Pairs) + 1;
+        return ScaledProduct{value} * multiplier;
+    } else if constexpr (Pairs == 1) {
+        return times(value, 42949673U);
+    } else if constexpr (Pairs == 2) {
+        return times(value, 429497U);
+    } else if constexpr (Pairs == 3) {
+        return times(value, 2251799815U, 19);
+    } else {
+        return times(value, 2882303762U, 26) + 1;
+    }
 }
 
 // Writes the leading digits in the high half of scaled, one or two as
 // two_leading says, then the Pairs pairs of its fraction and the
 // terminator.
 template <int Pairs>
-inline void put_scaled(char* text, std::uint64_t scaled, bool two_leading) {
-    auto const leading = static_cast<std::uint32_t>(scaled >> 32U);
-    auto const fraction = static_cast<std::uint32_t>(scaled);
+inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
+    auto const leading = static_cast<std::uint32_t>(scaled >> fraction_bits);
+    auto const fraction = static_cast<Fraction>(scaled);
     char* end = nullptr;
     if (two_leading) {
         put_two(text, leading);
@@ -132,9 +191,14 @@ inline void put_scaled(char* text, std::uint64_t scaled, bool two_leading) {
     *end = '\0';
 }
 
-// The product of value by a multiplier, shifted right by shift bits.
-inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsigned shift = 0) {
-    return (std::uint64_t{value} * multiplier) >> shift;
+// Writes the leading digits in the high half of scaled, one or two as
+// two_leading says, from the table of leading digits without a branch,
+// then the Pairs pairs of its fraction; returns their end.
+template <int Pairs>
+inline char* put_scaled_group(char* text, ScaledProduct scaled, bool two_leading) {
+    auto const leading = static_cast<std::size_t>(scaled >> fraction_bits);
+    copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * leading]);
+    return put_fraction<Pairs>(text + (two_leading ? 2 : 1), static_cast<Fraction>(scaled));
 }
 
 // Writes the decimal digits of value, at least 10, at text; returns their
@@ -145,39 +209,32 @@ inline char* put_leading_group(char* text, std::uint32_t value) {
         put_two(text, value);
         return text + 2;
     }
-    std::uint64_t scaled = 0;
-    char* rest = nullptr;
     if (value < 10000) {
-        scaled = times(value, 42949673U);
-        rest = text + (value > 999 ? 2 : 1);
-        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
-        return put_fraction<1>(rest, static_cast<std::uint32_t>(scaled));
+        return put_scaled_group<1>(text, scaled<1>(value), value > 999);
     }
     if (value < 1000000) {
-        scaled = times(value, 429497U);
-        rest = text + (value > 99999 ? 2 : 1);
-        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
-        return put_fraction<2>(rest, static_cast<std::uint32_t>(scaled));
+        return put_scaled_group<2>(text, scaled<2>(value), value > 99999);
     }
     if (value < 100000000) {
-        scaled = times(value, 2251799815U, 19);
-        rest = text + (value > 9999999 ? 2 : 1);
-        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
-        return put_fraction<3>(rest, static_cast<std::uint32_t>(scaled));
+        return put_scaled_group<3>(text, scaled<3>(value), value > 9999999);
     }
-    scaled = times(value, 2882303762U, 26) + 1;
-    rest = text + (value > 999999999 ? 2 : 1);
-    copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * (scaled >> 32U)]);
-    return put_fraction<4>(rest, static_cast<std::uint32_t>(scaled));
+    return put_scaled_group<4>(text, scaled<4>(value), value > 999999999);
 }
 
-// Writes the eight digits of value, below 10^8, at text, leading zeros too:
-// the multiplier of 7 or 8 digits, 1 added, since under 10^6 the excess may
-// fall under 1 (at most 252 over, of 4,294).
+// Writes the eight digits of value, below 10^8, at text, leading zeros too.
+// A 64-bit fraction is the value times 2^64 / 10^8 rounded up, which stays
+// under 2^64. A 32-bit one takes the multiplier of 7 or 8 digits, and 1
+// added, since under 10^6 the excess may fall under 1 (at most 252 over, of
+// 4,294).
 inline void put_eight(char* text, std::uint32_t value) {
-    std::uint64_t const scaled = times(value, 2251799815U, 19) + 1;
-    put_two(text, static_cast<std::uint32_t>(scaled >> 32U));
-    put_fraction<3>(text + 2, static_cast<std::uint32_t>(scaled));
+    if constexpr (fraction_bits == 64) {
+        constexpr std::uint64_t multiplier = UINT64_MAX / power_of_ten(8) + 1;
+        put_fraction<4>(text, std::uint64_t{value} * multiplier);
+    } else {
+        std::uint64_t const scaled = times(value, 2251799815U, 19) + 1;
+        put_two(text, static_cast<std::uint32_t>(scaled >> 32U));
+        put_fraction<3>(text + 2, static_cast<std::uint32_t>(scaled));
+    }
 }
 
 // Writes the decimal digits of a value of 10^9 or more, wider than 32 bits,
@@ -199,6 +256,27 @@ void put_wide_decimal(char* text, Unsigned value) {
     }
     put_eight(end, low);
     end[8] = '\0';
+}
+
+// Writes the three digits of value, 100 to 999, and the terminator at text:
+// the hundreds by a multiply and shift, exact below 43,699, and the rest a
+// pair. Where the compiler says the byte order (GCC and clang), the four
+// bytes are one word and one store, the pair shifted past the hundreds'
+// digit in either order.
+inline void put_three(char* text, std::uint32_t value) {
+    std::uint32_t const hundreds = (value * 5243U) >> 19U;
+    std::size_t const rest = value - hundreds * 100U;
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE)
+    std::uint16_t pair = 0;
+    __builtin_memcpy(&pair, &crt_compat::detail::decimal_pairs.pairs.text[2 * rest], 2);
+    constexpr unsigned lead_shift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 24;
+    std::uint32_t const word = (std::uint32_t{pair} << 8U) + (('0' + hundreds) << lead_shift);
+    __builtin_memcpy(text, &word, 4);
+#else
+    text[0] = static_cast<char>('0' + hundreds);
+    put_two(text + 1, rest);
+    text[3] = '\0';
+#endif
 }
 
 // Writes the decimal digits of value at text, and the terminator. A value
@@ -233,7 +311,7 @@ inline void put_decimal(char* text, Unsigned value) {
     if (value < 100) {
         auto const digits = static_cast<std::size_t>(value);
         copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * digits]);
-        text[1 + ((digits + 118U) >> 7U)] = '\0';
+        text[crt_compat::detail::decimal_pairs.terminator_at[digits]] = '\0';
         return;
     }
     if constexpr (wider_than_32_bits<Unsigned>) {
@@ -261,19 +339,16 @@ inline void put_decimal(char* text, Unsigned value) {
         // 22.3 signed, for 62.6 against 62.4 on every length; over the
         // scaled product of three or four digits.
         if (value < 1000) {
-            auto const hundreds = (low * 5243U) >> 19U;
-            text[0] = static_cast<char>('0' + hundreds);
-            put_two(text + 1, low - hundreds * 100U);
-            text[3] = '\0';
+            put_three(text, low);
         } else {
-            put_scaled<1>(text, times(low, 42949673U), low > 999);
+            put_scaled<1>(text, scaled<1>(low), low > 999);
         }
     } else if (value < 1000000) {
-        put_scaled<2>(text, times(low, 429497U), low > 99999);
+        put_scaled<2>(text, scaled<2>(low), low > 99999);
     } else if (value < 100000000) {
-        put_scaled<3>(text, times(low, 2251799815U, 19), low > 9999999);
+        put_scaled<3>(text, scaled<3>(low), low > 9999999);
     } else {
-        put_scaled<4>(text, times(low, 2882303762U, 26) + 1, low > 999999999);
+        put_scaled<4>(text, scaled<4>(low), low > 999999999);
     }
 }
 
