@@ -79,14 +79,14 @@ inline void copy_pair(char* text, char const* from) {
 
 // Radix 10: the length told apart two digits at a time (1 or 2, 3 or 4, 5
 // or 6, 7 or 8, 9 or 10), and within each class no division at all. One
-// multiplication of the value by a scaled reciprocal of 10^(2k) leaves, in a
-// 64-bit product, the leading one or two digits in its high half and the
-// rest of the value over 10^(2k) as a 32-bit fraction in its low half; each
-// further pair of digits is the high half of that fraction times 100, whose
-// low half is the next fraction. The multiplier errs upwards, by less than
-// one step of the last pair: the product lies in
-// [value/10^(2k), (value + 1)/10^(2k)) in units of 2^32, so every pair is
-// exact. A 64-bit value is cut into groups of eight digits, each written so.
+// multiplication of the value by a scaled reciprocal of 10^(2k) leaves the
+// leading one or two digits in the product's high half and the rest of the
+// value over 10^(2k) as a fraction in its low half; each further pair of
+// digits is the high half of that fraction times 100, whose low half is the
+// next fraction. The multiplier errs upwards, by less than one step of the
+// last pair: the product lies in [value/10^(2k), (value + 1)/10^(2k)) in
+// units of the fraction's one, so every pair is exact. A 64-bit value is
+// cut into groups of eight digits, each written so.
 
 // Writes the two digits of pair, below 100, at text.
 inline void put_two(char* text, std::size_t pair) {
@@ -96,9 +96,12 @@ inline void put_two(char* text, std::size_t pair) {
 // The fraction's width. Where the compiler has a 128-bit product on a 64-bit
 // target (GCC and clang), one multiplication of a 64-bit fraction by 100
 // gives the next pair in the product's high half and the next fraction in
-// its low half, each in a register of its own; elsewhere the fraction is 32
-// bits wide, in the low half of a 64-bit product, and each pair is shifted
-// out and the fraction cut from it.
+// its low half, each in a register of its own (x86-64's mul): 49.7 against
+// 56.1 on int random bits, 35.3 against 38.2 on every length, 97.0 against
+// 105.0 on long random bits and 59.9 against 64.3 on every length (count.sh
+// with the host's g++; the last two over their bounds without it).
+// Elsewhere, as on the 32-bit targets, the fraction is 32 bits wide, in the
+// low half of a 64-bit product, from which each pair is shifted out.
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE)
 __extension__ using ScaledProduct = unsigned __int128;
 using Fraction = std::uint64_t;
@@ -120,9 +123,11 @@ constexpr std::uint64_t power_of_ten(int exponent) {
 // Writes the pairs of digits of a fraction at text: each the high half of
 // the fraction times 100, whose low half is the next; returns their end.
 // The 100 is hidden from GCC, which otherwise multiplies a 32-bit fraction
-// by it with two lea and a shift and takes the low half apart: 56.7 against
-// 59.6 on int random bits, 62.8 against 65.4 on long every length when
-// measured, which brought that cell under its bound of 64.0.
+// by it with two lea and a shift and takes the low half apart (56.7 against
+// 59.6 on int random bits when measured), and a 64-bit one by a constant in
+// a register it saves on the stack first: 49.7 against 53.2 on int random
+// bits, 19.3 against 20.4 on long 1-3 digits, over its bound of 19.5
+// without it.
 template <int Pairs>
 inline char* put_fraction(char* text, Fraction fraction) {
     Fraction hundred = 100;
@@ -262,7 +267,8 @@ void put_wide_decimal(char* text, Unsigned value) {
 // the hundreds by a multiply and shift, exact below 43,699, and the rest a
 // pair. Where the compiler says the byte order (GCC and clang), the four
 // bytes are one word and one store, the pair shifted past the hundreds'
-// digit in either order.
+// digit in either order: 19.1 against 19.4 on int 1-3 digits, 19.3 against
+// 19.6 on long, which brings both to their bounds of 19.2 and 19.5.
 inline void put_three(char* text, std::uint32_t value) {
     std::uint32_t const hundreds = (value * 5243U) >> 19U;
     std::size_t const rest = value - hundreds * 100U;
@@ -300,12 +306,14 @@ inline void put_three(char* text, std::uint32_t value) {
 // without a branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3
 // digits (0.59 against 0.72 signed), over a branch between one digit and
 // two, for as many instructions (24.3 against 24.1). The terminator's
-// place, 1 or 2, is 1 + (digits + 118) / 128, a shift in place of a
-// comparison and a set: one instruction fewer on that path (with the sign
-// below, 21.6 against 23.3 on int 1-3 digits, 21.7 against 24.1 on long).
-// The digits' count is taken as the value is, after the test of 10^9,
-// which otherwise GCC copies before it: 101.2 against 102.2 on long random
-// bits, 62.4 against 62.8 on every length.
+// place, 1 or 2, is one load from a table beside the digits, which takes
+// one instruction where a shift, 1 + (digits + 118) / 128, took two and a
+// comparison and a set three: 19.4 against 20.1 on int 1-3 digits, 19.6
+// against 20.3 on long (with the three digits' one store, both at their
+// bounds; without it, neither). The digits' count is taken as the value
+// is, after the test of 10^9, which otherwise GCC copies before it: 101.2
+// against 102.2 on long random bits, 62.4 against 62.8 on every length,
+// when measured.
 template <typename Unsigned>
 inline void put_decimal(char* text, Unsigned value) {
     if (value < 100) {
@@ -321,8 +329,8 @@ inline void put_decimal(char* text, Unsigned value) {
         }
     }
     // Hidden from GCC in a wider type, which otherwise copies it before the
-    // test of 10^9, on the wide values' path too: 102.1 against 103.1 on
-    // long random bits, 20.7 against 21.0 on long 1-3 digits signed
+    // test of 10^9, on the wide values' path too: 19.3 against 20.6 on long
+    // 1-3 digits, 19.7 against 21.0 signed, 97.0 against 98.0 on random bits
     // (bench/stand-ins-alone/count.sh with the host's g++).
     auto low = static_cast<std::uint32_t>(value);
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
@@ -332,12 +340,11 @@ inline void put_decimal(char* text, Unsigned value) {
 #endif
     if (value < 10000) {
         // Three digits apart, within four, so that longer values take no
-        // test more: the hundreds by a multiply and shift, exact below
-        // 43,699, and the rest a pair. 20.1 against 21.6 on int 1-3 digits,
-        // 20.3 against 22.0 signed, 37.8 against 38.5 on every length, 55.1
-        // against 55.7 on random bits; long 20.3 against 21.7, 20.7 against
-        // 22.3 signed, for 62.6 against 62.4 on every length; over the
-        // scaled product of three or four digits.
+        // test more: 20.1 against 21.6 on int 1-3 digits, 20.3 against 22.0
+        // signed, 37.8 against 38.5 on every length, 55.1 against 55.7 on
+        // random bits; long 20.3 against 21.7, 20.7 against 22.3 signed,
+        // for 62.6 against 62.4 on every length; over the scaled product of
+        // three or four digits, when measured.
         if (value < 1000) {
             put_three(text, low);
         } else {
@@ -395,6 +402,23 @@ char* pairs_text(char* text, Unsigned value) {
     // which is undefined for it. Unsigned, so that it needs no widening:
     // 31.0 against 32.0 on int 1-3 digits in radix 16 when measured, which
     // brought it under std::to_chars's 31.1.
+    // Radix 8: one to four digits apart, their places told by comparisons,
+    // which need not wait for one another, rather than by the bit width and
+    // a division by 3, each waiting for the last: 0.82 to 0.93 against 0.96
+    // to 1.05 times std::to_chars's ns on int 1-3 digits, 0.90 to 0.98
+    // against 1.02 to 1.10 on long, for as many instructions (35.0 and
+    // 34.0). In radix 16 it took 33.0 instructions against 30.0 on int 1-3
+    // digits, over std::to_chars's 31.1, and won no time.
+    if constexpr (Shift == 3) {
+        constexpr Unsigned square = radix * radix;
+        constexpr Unsigned cube = square * radix;
+        if (value < square * square) {
+            std::size_t const past_two = std::size_t{value >= square} + std::size_t{value >= cube};
+            copy_pair(text + past_two, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
+            copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (past_two * Shift))]);
+            return text + past_two + 1 + std::size_t{value >= radix};
+        }
+    }
     unsigned const length =
         static_cast<unsigned>(bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
     char* const end = text + length;
@@ -589,7 +613,7 @@ char* to_text(Signed value, char* buffer, int radix) {
     // The magnitude from the sign of the negation itself, which the
     // negation sets, so that no test of the value comes first: one
     // instruction fewer on every path, 22.0 against 23.7 on int 1-3 digits
-    // signed (22.3 against 24.7 on long) with the terminator's shift above.
+    // signed (22.3 against 24.7 on long), when measured.
     // The most negative value negates to itself, and is kept as its bits.
     auto const negated = static_cast<Unsigned>(0U - bits);
     Unsigned const magnitude = static_cast<Signed>(negated) < 0 ? bits : negated;
