@@ -41,12 +41,20 @@ constexpr crt_compat::detail::DecimalTables make_decimal_tables() {
     return tables;
 }
 
+constexpr crt_compat::detail::OctalTables make_octal_tables() {
+    crt_compat::detail::OctalTables tables{make_leads<8>(), make_pairs<8>(), {}};
+    for (std::size_t leading = 0; leading < 64; ++leading) {
+        tables.last_pair_at[leading] = static_cast<unsigned char>(leading == 0 ? 0 : leading < 8 ? 1 : 2);
+    }
+    return tables;
+}
+
 } // namespace
 
 namespace crt_compat::detail {
 
 extern constexpr DecimalTables decimal_pairs = make_decimal_tables();
-extern constexpr PairTables<8> octal_pairs{make_leads<8>(), make_pairs<8>()};
+extern constexpr OctalTables octal_pairs = make_octal_tables();
 extern constexpr PairTables<16> hex_pairs{make_leads<16>(), make_pairs<16>()};
 
 } // namespace crt_compat::detail

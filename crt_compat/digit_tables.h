@@ -34,12 +34,21 @@ struct DecimalTables {
     unsigned char terminator_at[100];
 };
 
+// Radix 8's two tables, and the place of the last pair of a value of one to
+// four digits, by the value's digits but the last two (0 to 63): 0, 1 or 2.
+struct OctalTables {
+    DigitPairs<8> leads;
+    DigitPairs<8> pairs;
+    unsigned char last_pair_at[64];
+};
+
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
 extern char const digit_chars[37];
 // "0" to "9" and "10" to "99", "00" to "99", and the terminators' places.
 extern DecimalTables const decimal_pairs;
-// "00" to "77": six bits of a value.
-extern PairTables<8> const octal_pairs;
+// "0" to "7" and "10" to "77", "00" to "77" (six bits of a value), and the
+// places of a short text.
+extern OctalTables const octal_pairs;
 // "00" to "ff": one byte of a value.
 extern PairTables<16> const hex_pairs;
 

@@ -402,21 +402,27 @@ char* pairs_text(char* text, Unsigned value) {
     // which is undefined for it. Unsigned, so that it needs no widening:
     // 31.0 against 32.0 on int 1-3 digits in radix 16 when measured, which
     // brought it under std::to_chars's 31.1.
-    // Radix 8: one to four digits apart, their places told by comparisons,
-    // which need not wait for one another, rather than by the bit width and
-    // a division by 3, each waiting for the last: 0.82 to 0.93 against 0.96
-    // to 1.05 times std::to_chars's ns on int 1-3 digits, 0.90 to 0.98
-    // against 1.02 to 1.10 on long, for as many instructions (35.0 and
-    // 34.0). In radix 16 it took 33.0 instructions against 30.0 on int 1-3
-    // digits, over std::to_chars's 31.1, and won no time.
+    // Radix 8: one to four digits apart, the place of their last pair
+    // looked up by the digits before it, and the length that place and one
+    // comparison, rather than the bit width and a division by 3, each of
+    // which waits for the last: 31.0 against 35.0 instructions on int 1-3
+    // digits, under std::to_chars's 35.3, and 30.0 against 35.0 on long.
+    // In time it is about std::to_chars's, as the old shape was: 0.88 to
+    // 1.07 times its ns on int, 0.89 to 1.03 on long, against 0.96 to 1.05
+    // and 1.02 to 1.10 for the old shape in another measure; placed by
+    // comparisons alone, 35.0 instructions and 0.82 to 1.10 in three
+    // measures; by a table of the highest bit's place, 32.0 and 0.88 to
+    // 1.14. Such ratios moved by up to 15 % between measures of the same
+    // code. Radix 16 keeps the old shape: placed by comparisons, it took
+    // 33.0 against 30.0 instructions on int 1-3 digits, over
+    // std::to_chars's 31.1.
     if constexpr (Shift == 3) {
-        constexpr Unsigned square = radix * radix;
-        constexpr Unsigned cube = square * radix;
-        if (value < square * square) {
-            std::size_t const past_two = std::size_t{value >= square} + std::size_t{value >= cube};
-            copy_pair(text + past_two, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
-            copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (past_two * Shift))]);
-            return text + past_two + 1 + std::size_t{value >= radix};
+        constexpr Unsigned four_digits = Unsigned{1} << (4 * Shift);
+        if (value < four_digits) {
+            std::size_t const last_pair_at = tables->last_pair_at[static_cast<std::size_t>(value >> 6U)];
+            copy_pair(text + last_pair_at, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
+            copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (last_pair_at * Shift))]);
+            return text + last_pair_at + 1 + std::size_t{value >= radix};
         }
     }
     unsigned const length =
@@ -483,18 +489,31 @@ char* power_of_two_text(char* text, Unsigned value) {
 template <typename Unsigned>
 char* any_radix_text(char* text, Unsigned value, int radix) {
     auto const unsigned_radix = static_cast<Unsigned>(radix);
-    // One digit straight away, and the powers from the radix's square: 37.1
-    // against 41.4 on int 1-3 digits in radix 36, under std::to_chars's
-    // 37.2, and 37.1 against 42.4 on long, under its 41.7.
-    if (value < unsigned_radix) {
-        *text = digit_chars[value];
-        return text + 1;
+    // One or two digits straight away, without a branch between them: the
+    // first digit, then the last over it or past it, by an index of 0 or
+    // 1, so that no byte is written past the terminator. 0.56 to 0.77
+    // against 1.03 to 1.11 times std::to_chars's ns on int 1-3 digits in
+    // radix 36, 0.68 to 0.73 against 0.92 to 1.06 on long, for as many
+    // instructions (35.0 and 34.0), and 97.7 against 98.7 on int random
+    // bits. With the digit chosen by a conditional expression, GCC
+    // branched there (0.97 to 1.12 on int), and with the quotient also
+    // taken as a product by the radix's reciprocal from a table, it tested
+    // the product's overflow and branched on that (1.31 to 1.41). The
+    // powers below start from the radix's cube.
+    Unsigned const square = unsigned_radix * unsigned_radix;
+    if (value < square) {
+        Unsigned const first = value / unsigned_radix;
+        Unsigned const last = value - first * unsigned_radix;
+        std::size_t const two = first != 0 ? 1 : 0;
+        text[0] = digit_chars[first];
+        text[two] = digit_chars[last];
+        return text + 1 + two;
     }
-    std::ptrdiff_t length = 2;
+    std::ptrdiff_t length = 3;
     if constexpr (wider_than_32_bits<Unsigned>) {
         // Each power stays at most last_power before it grows, so it never wraps.
         Unsigned const last_power = value / unsigned_radix;
-        for (Unsigned power = unsigned_radix; power <= last_power; power *= unsigned_radix) {
+        for (Unsigned power = square; power <= last_power; power *= unsigned_radix) {
             ++length;
         }
     } else {
@@ -502,7 +521,7 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
         // reaches wraps, and no division is needed: 103.8 against 114.8 on
         // int random bits in radix 36.
         std::uint64_t const radix_64 = unsigned_radix;
-        for (std::uint64_t power = radix_64 * radix_64; power <= value; power *= radix_64) {
+        for (std::uint64_t power = radix_64 * radix_64 * radix_64; power <= value; power *= radix_64) {
             ++length;
         }
     }
