@@ -419,7 +419,8 @@ char* pairs_text(char* text, Unsigned value) {
     if constexpr (Shift == 3) {
         constexpr Unsigned four_digits = Unsigned{1} << (4 * Shift);
         if (value < four_digits) {
-            std::size_t const last_pair_at = tables->last_pair_at[static_cast<std::size_t>(value >> 6U)];
+            std::size_t const last_pair_at =
+                tables->last_pair_at[static_cast<std::size_t>(value >> 6U)];
             copy_pair(text + last_pair_at, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
             copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (last_pair_at * Shift))]);
             return text + last_pair_at + 1 + std::size_t{value >= radix};
@@ -521,7 +522,8 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
         // reaches wraps, and no division is needed: 103.8 against 114.8 on
         // int random bits in radix 36.
         std::uint64_t const radix_64 = unsigned_radix;
-        for (std::uint64_t power = radix_64 * radix_64 * radix_64; power <= value; power *= radix_64) {
+        for (std::uint64_t power = radix_64 * radix_64 * radix_64; power <= value;
+             power *= radix_64) {
             ++length;
         }
     }
