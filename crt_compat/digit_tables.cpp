@@ -44,8 +44,7 @@ constexpr crt_compat::detail::DecimalTables make_decimal_tables() {
 constexpr crt_compat::detail::OctalTables make_octal_tables() {
     crt_compat::detail::OctalTables tables{make_leads<8>(), make_pairs<8>(), {}};
     for (std::size_t leading = 0; leading < 64; ++leading) {
-        tables.last_pair_at[leading] =
-            static_cast<unsigned char>(int{leading > 0} + int{leading > 7});
+        tables.last_pair_at[leading] = leading == 0 ? 0 : (leading < 8 ? 1 : 2);
     }
     return tables;
 }

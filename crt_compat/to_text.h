@@ -423,7 +423,7 @@ char* pairs_text(char* text, Unsigned value) {
                 tables->last_pair_at[static_cast<std::size_t>(value >> 6U)];
             copy_pair(text + last_pair_at, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
             copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (last_pair_at * Shift))]);
-            return text + last_pair_at + 1 + std::size_t{value >= radix};
+            return text + last_pair_at + (value >= radix ? 2 : 1);
         }
     }
     unsigned const length =
