@@ -549,6 +549,14 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
 #define CRT_COMPAT_NOINLINE
 #endif
 
+// Starts a function at a 64-byte boundary, a cache line of x86's: see
+// pairs_radix_text.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define CRT_COMPAT_LINE_ALIGNED __attribute__((aligned(64)))
+#else
+#define CRT_COMPAT_LINE_ALIGNED
+#endif
+
 // Writes an empty text at buffer and sets EINVAL, for a radix outside 2 to
 // 36; returns buffer. Out of line, so that the routines that write digits
 // call nothing and save no register for a call: 191.5 against 193.5 on long
@@ -590,9 +598,13 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
 // the buffer to other registers before the test of the radix, on every
 // path: 23.3 against 25.3 on int 1-3 digits in radix 10, 35.0 against 39.0
 // in radix 36 (which brings it under std::to_chars's 37.2), for a jump
-// more in radix 8 and 16.
+// more in radix 8 and 16. It starts at a cache line, where the benchmark's
+// three code placements otherwise moved int radix 8 on 1-3 digits from
+// 1.83 to 2.25 ns a call (0.93 to 1.09 times std::to_chars's time, in one
+// measure of 27 repetitions a build); aligned, 0.91 to 0.92 in all three
+// (long 0.79 to 0.92, radix 16 0.59 to 0.72), for as many instructions.
 template <int Shift, typename Unsigned>
-CRT_COMPAT_NOINLINE char* pairs_radix_text(Unsigned bits, char* buffer) {
+CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits, char* buffer) {
     *pairs_text<Shift>(buffer, bits) = '\0';
     return buffer;
 }
