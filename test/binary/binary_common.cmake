@@ -1,5 +1,13 @@
-# What every binary format's check shares (check_binary.cmake includes this;
-# the settings are its own).
+# What every binary format's check shares (check_binary.cmake includes this,
+# and check_no_build_path.cmake for binary_escape_regex; the settings are
+# check_binary.cmake's own).
+
+# binary_escape_regex(VARIABLE TEXT): sets VARIABLE to TEXT with regular
+# expressions' special characters escaped.
+function(binary_escape_regex variable text)
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 
 # binary_read_headers(): sets headers to what objdump prints of PROGRAM with
 # OBJDUMP_FLAGS ("-p" unless set).

@@ -53,7 +53,7 @@ foreach(routine archive member IN ZIP_LISTS LINKED_ROUTINES LINKED_ARCHIVES LINK
   endif()
   foreach(source IN LISTS sources)
     string(REGEX REPLACE ".* " "" source "${source}")
-    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" source_pattern "${source}")
+    binary_escape_regex(source_pattern "${source}")
     if(NOT headers MATCHES "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ ${source_pattern}\n")
       message(FATAL_ERROR "${PROGRAM}: no symbol names ${source}, the source of the C library's "
                           "${routine} (${archive}(${member})): its ${routine} is another")
@@ -61,7 +61,7 @@ foreach(routine archive member IN ZIP_LISTS LINKED_ROUTINES LINKED_ARCHIVES LINK
   endforeach()
   foreach(function IN LISTS functions)
     string(REGEX REPLACE ".*[ \t]" "" function "${function}")
-    string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" function_pattern "${function}")
+    binary_escape_regex(function_pattern "${function}")
     if(NOT headers MATCHES "\n[0-9a-f]+ g +F [^\n]*[ \t]${function_pattern}\n")
       message(FATAL_ERROR "${PROGRAM} does not define ${function}, which the object of the C "
                           "library's ${routine} (${archive}(${member})) defines")

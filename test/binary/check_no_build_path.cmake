@@ -14,11 +14,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# Sets variable to text with regular expressions' special characters escaped.
-function(escape_regex variable text)
-  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" text "${text}")
-  set(${variable} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/binary_common.cmake)
 
 set(found "")
 foreach(folder IN LISTS FOLDERS)
@@ -26,12 +22,12 @@ foreach(folder IN LISTS FOLDERS)
   file(GLOB entries RELATIVE ${folder} ${folder}/* ${folder}/.*)
   set(entry_patterns "")
   foreach(entry IN LISTS entries)
-    escape_regex(entry "${entry}")
+    binary_escape_regex(entry "${entry}")
     list(APPEND entry_patterns "${entry}")
   endforeach()
   list(JOIN entry_patterns "|" entry_patterns)
   foreach(path IN ITEMS ${folder} ${real_folder})
-    escape_regex(path_pattern "${path}")
+    binary_escape_regex(path_pattern "${path}")
     # The folder as a whole text, or at the start of a path that goes on
     # into one of its entries.
     set(leaked "^${path_pattern}$")
