@@ -98,40 +98,11 @@ int main() { return __printf_chk(1, "%s", "") < 0 ? 1 : 0; }
 ]] SAMPLE_CONVERSIONS_HAVE_PRINTF_CHK)
 
 # The hardening a target is expected to have, each present unless its
-# toolchain file gives the reason it lacks it:
-#   SAMPLE_CONVERSIONS_NO_STACK_PROTECTOR  -fstack-protector-strong
-#   SAMPLE_CONVERSIONS_NO_FULL_RELRO       -z relro -z now
-#   SAMPLE_CONVERSIONS_NO_PIE              a position-independent executable
-#   SAMPLE_CONVERSIONS_NO_PRINTF_CHK       __printf_chk, which _FORTIFY_SOURCE calls
-# What the probes find (cmake/ProjectOptions.cmake, and above) is held
-# against it: a probe that finds less than expected, a broken toolchain or
-# a broken probe, stops the configure step, since the tests that read the
-# hardening back from the binary would otherwise expect less too, and pass.
-# A build that is not to be hardened (SAMPLE_CONVERSIONS_HARDEN=OFF, the
-# sanitizer builds, Windows) expects none.
-set(hardening_facts
-    "STACK_PROTECTOR\;SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR\;stack protector (-fstack-protector-strong)"
-    "FULL_RELRO\;SAMPLE_CONVERSIONS_HAS_FULL_RELRO\;full RELRO (-z relro -z now, linked without a warning)"
-    "PIE\;SAMPLE_CONVERSIONS_HAS_PIE\;position-independent executable"
-    "PRINTF_CHK\;SAMPLE_CONVERSIONS_HAVE_PRINTF_CHK\;fortified printf (__printf_chk)")
-set(missing_hardening "")
-foreach(fact IN LISTS hardening_facts)
-  list(GET fact 0 name)
-  list(GET fact 1 found)
-  list(GET fact 2 what)
+# toolchain file gives the reason it lacks it (SAMPLE_CONVERSIONS_NO_...):
+# what the probes found is held against it here (ExpectedHardening.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectedHardening.cmake)
+foreach(kind IN LISTS SAMPLE_CONVERSIONS_HARDENING_KINDS)
+  list(GET kind 0 name)
   target_fact_default(SAMPLE_CONVERSIONS_NO_${name} "")
-  if(SAMPLE_CONVERSIONS_NO_${name})
-    message(STATUS "No ${what}, as the toolchain file says (SAMPLE_CONVERSIONS_NO_${name}): "
-                   "${SAMPLE_CONVERSIONS_NO_${name}}")
-  elseif(SAMPLE_CONVERSIONS_HARDENING_EXPECTED AND NOT ${found})
-    string(APPEND missing_hardening "\n  ${what}: ${found} is \"${${found}}\"")
-  endif()
 endforeach()
-if(missing_hardening)
-  message(FATAL_ERROR
-            "The toolchain lacks hardening that the target is expected to have:${missing_hardening}\n"
-            "Where the target truly lacks it, its toolchain file sets SAMPLE_CONVERSIONS_NO_... to "
-            "the reason (docs/hardening.md); otherwise the toolchain or the probe is broken: "
-            "CMakeFiles/CMakeError.log holds the failed probe's output, and the result is cached "
-            "until removed (cmake --fresh). -DSAMPLE_CONVERSIONS_HARDEN=OFF builds without hardening.")
-endif()
+check_expected_hardening()
