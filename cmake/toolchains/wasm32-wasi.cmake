@@ -54,6 +54,9 @@ if(NOT SAMPLE_CONVERSIONS_NODE OR node_version VERSION_LESS 18.17)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${SAMPLE_CONVERSIONS_NODE} --no-warnings --experimental-wasi-unstable-preview1
                                   ${CMAKE_CURRENT_LIST_DIR}/wasm32-wasi-run.js)
+# The runner's own tests: a program that traps, a file that is no module, a
+# module that cannot be instantiated.
+set(SAMPLE_CONVERSIONS_EMULATOR_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/wasm32-wasi-run-test)
 
 # The binary test reads the module's imports with wabt's wasm-objdump, which
 # names them; llvm-objdump 14 does not.
