@@ -1,8 +1,11 @@
 # WebAssembly on wasi-libc (WASI preview 1), built by clang 14 with Debian's
 # wasi-libc and libc++ for wasm32, linked by wasm-ld; the build's programs and
 # tests run under Node's WASI (wasm32-wasi-run.js). wasi-libc has no itoa or
-# ltoa, and long is 32 bits: the stand-ins serve.
-set(debian_packages clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs wabt)
+# ltoa, and long is 32 bits: the stand-ins serve. binaryen, which the build
+# does without, is there for the tests: clang runs its wasm-opt, where it
+# finds one on PATH, on every link that optimises, and the tests hold the
+# build to passing with it as without it.
+set(debian_packages clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs wabt binaryen)
 include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
 
 # No shared libraries, no dynamic loader: CMake's Generic platform says so.
@@ -54,6 +57,9 @@ if(NOT SAMPLE_CONVERSIONS_NODE OR node_version VERSION_LESS 18.17)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${SAMPLE_CONVERSIONS_NODE} --no-warnings --experimental-wasi-unstable-preview1
                                   ${CMAKE_CURRENT_LIST_DIR}/wasm32-wasi-run.js)
+# The runner's own tests: a program that traps, a file that is no module, a
+# module that cannot be instantiated.
+set(SAMPLE_CONVERSIONS_EMULATOR_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/wasm32-wasi-run-test)
 
 # The binary test reads the module's imports with wabt's wasm-objdump, which
 # names them; llvm-objdump 14 does not.

@@ -2,11 +2,16 @@
 # CALLED and not OTHER: crt_compat::CALLED and crt_compat::OTHER, by their
 # mangled names, which every toolchain here writes alike (mingw-w64's i686
 # with one more leading underscore), or as a WebAssembly module's name
-# section has them, demangled (NM a list: "wasm-objdump;-x").
+# section has them, demangled (NM a list: "wasm-objdump;-x", and
+# NAME_SECTION ON, which requires the section).
 
 execute_process(COMMAND ${NM} ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} could not read ${PROGRAM}")
+endif()
+if(NAME_SECTION AND NOT symbols MATCHES "\nCustom:\n - name: \"name\"\n")
+  message(FATAL_ERROR "${PROGRAM} has no name section to read its routines from "
+                      "(binaryen's wasm-opt, which clang runs on an optimised link, drops it)")
 endif()
 foreach(routine IN ITEMS ${CALLED} ${OTHER})
   string(LENGTH ${routine} length)
