@@ -157,3 +157,20 @@ if(SAMPLE_CONVERSIONS_HARDENING_EXPECTED)
                    "(below)")
   endif()
 endif()
+
+# The target's own start-up, where its toolchain file names one
+# (SAMPLE_CONVERSIONS_START_UP_SOURCE, a C source: the AVR target's console,
+# avr-usart0-console.c), linked into every program that links the options
+# above. It is built as a part of the build, as C, in every configuration,
+# so that a change to it rebuilds it and relinks the programs. The probes'
+# programs (try_compile) link without it: none of them runs.
+if(SAMPLE_CONVERSIONS_START_UP_SOURCE)
+  enable_language(C)
+  add_library(sample_conversions_start_up OBJECT ${SAMPLE_CONVERSIONS_START_UP_SOURCE})
+  set_target_properties(sample_conversions_start_up PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON
+                                                               C_EXTENSIONS OFF)
+  target_compile_options(sample_conversions_start_up PRIVATE -Wall -Wextra
+                                                             ${SAMPLE_CONVERSIONS_PREFIX_MAPS})
+  target_link_libraries(sample_conversions_options
+                        INTERFACE $<TARGET_OBJECTS:sample_conversions_start_up>)
+endif()
