@@ -67,5 +67,8 @@ set(SAMPLE_CONVERSIONS_NO_PRINTF_CHK "avr-libc has no fortified printf (__printf
 set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "a program on the microcontroller gets no arguments")
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs a C++ library, which avr-g++ has none of")
 # avr-libc's <stdlib.h> makes itoa and ltoa inline: with a constant radix
-# they call these, which the binary test looks for in main and in libc.a.
-set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES __itoa_ncheck __ltoa_ncheck)
+# they call __itoa_ncheck and __ltoa_ncheck, and a build that inlines
+# nothing (Debug) calls the out-of-line itoa and ltoa (__itoa and __ltoa
+# too, at one address). The binary test looks for one of each in main and
+# in libc.a.
+set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES "__itoa_ncheck|itoa" "__ltoa_ncheck|ltoa")
