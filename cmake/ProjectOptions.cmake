@@ -129,7 +129,24 @@ else()
   set(SAMPLE_CONVERSIONS_HARDENING_EXPECTED OFF)
 endif()
 if(SAMPLE_CONVERSIONS_HARDENING_EXPECTED)
-  check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
+  # A compiler that has no stack protector for the target may only warn,
+  # "-fstack-protector not supported for this target" (avr-gcc), and a C
+  # library may have no guard for it to link ("cannot find -lssp"): the
+  # check compiles and links a function with a buffer to guard, warnings as
+  # errors.
+  block()
+    set(CMAKE_REQUIRED_FLAGS "-fstack-protector-strong -Werror")
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
+    check_cxx_source_compiles([[
+int main(int argc, char** argv) {
+    char text[16];
+    for (int i = 0; i < 16; ++i) {
+        text[i] = argv[0][0];
+    }
+    return text[argc & 15];
+}
+]] SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
+  endblock()
   # A linker that cannot give RELRO, for want of a loader to apply it (bare
   # metal), warns "-z relro ignored" and links, which check_linker_flag
   # takes for support: here a warning fails the check (an option that ld

@@ -59,10 +59,12 @@ set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM
     "the simulator's runner writes the serial port's bytes itself, and avr-libc's streams have no buffer to write at once")
 # Hardening the chip cannot have: no loader, no virtual memory, and so
 # nothing to relocate read-only or place at random; avr-libc has no
-# fortified printf.
+# fortified printf, and avr-gcc no stack protector for the AVR.
 set(SAMPLE_CONVERSIONS_NO_FULL_RELRO "a microcontroller's program has no loader to make its relocations read-only")
 set(SAMPLE_CONVERSIONS_NO_PIE "a microcontroller's program runs at the one address its flash has, with no loader to move it")
 set(SAMPLE_CONVERSIONS_NO_PRINTF_CHK "avr-libc has no fortified printf (__printf_chk)")
+set(SAMPLE_CONVERSIONS_NO_STACK_PROTECTOR
+    "avr-gcc has no stack protector for the chip (\"-fstack-protector not supported for this target\"), and avr-libc no guard for it (-lssp)")
 # A microcontroller has no command line.
 set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "a program on the microcontroller gets no arguments")
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs a C++ library, which avr-g++ has none of")
