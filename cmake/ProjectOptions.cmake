@@ -129,7 +129,24 @@ else()
   set(SAMPLE_CONVERSIONS_HARDENING_EXPECTED OFF)
 endif()
 if(SAMPLE_CONVERSIONS_HARDENING_EXPECTED)
-  check_compiler_flag(CXX -fstack-protector-strong SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
+  # A compiler that has no stack protector for the target may only warn,
+  # "-fstack-protector not supported for this target" (avr-gcc), and a C
+  # library may have no guard for it to link ("cannot find -lssp"): the
+  # check compiles and links a function with a buffer to guard, warnings as
+  # errors.
+  block()
+    set(CMAKE_REQUIRED_FLAGS "-fstack-protector-strong -Werror")
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
+    check_cxx_source_compiles([[
+int main(int argc, char** argv) {
+    char text[16];
+    for (int i = 0; i < 16; ++i) {
+        text[i] = argv[0][0];
+    }
+    return text[argc & 15];
+}
+]] SAMPLE_CONVERSIONS_HAS_STACK_PROTECTOR)
+  endblock()
   # A linker that cannot give RELRO, for want of a loader to apply it (bare
   # metal), warns "-z relro ignored" and links, which check_linker_flag
   # takes for support: here a warning fails the check (an option that ld
@@ -156,4 +173,21 @@ if(SAMPLE_CONVERSIONS_HARDENING_EXPECTED)
     message(STATUS "Hardening left out: the toolchain lacks a stack protector, full RELRO or PIE "
                    "(below)")
   endif()
+endif()
+
+# The target's own start-up, where its toolchain file names one
+# (SAMPLE_CONVERSIONS_START_UP_SOURCE, a C source: the AVR target's console,
+# avr-usart0-console.c), linked into every program that links the options
+# above. It is built as a part of the build, as C, in every configuration,
+# so that a change to it rebuilds it and relinks the programs. The probes'
+# programs (try_compile) link without it: none of them runs.
+if(SAMPLE_CONVERSIONS_START_UP_SOURCE)
+  enable_language(C)
+  add_library(sample_conversions_start_up OBJECT ${SAMPLE_CONVERSIONS_START_UP_SOURCE})
+  set_target_properties(sample_conversions_start_up PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON
+                                                               C_EXTENSIONS OFF)
+  target_compile_options(sample_conversions_start_up PRIVATE -Wall -Wextra
+                                                             ${SAMPLE_CONVERSIONS_PREFIX_MAPS})
+  target_link_libraries(sample_conversions_options
+                        INTERFACE $<TARGET_OBJECTS:sample_conversions_start_up>)
 endif()

@@ -10,10 +10,10 @@ set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR avr)
 set(mcu atmega328p)
 
-find_program(SAMPLE_CONVERSIONS_AVR_GCC avr-gcc)
+find_program(CMAKE_C_COMPILER avr-gcc)
 find_program(CMAKE_CXX_COMPILER avr-g++)
-if(NOT SAMPLE_CONVERSIONS_AVR_GCC OR NOT CMAKE_CXX_COMPILER)
-  missing_tool("avr-g++ not found")
+if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
+  missing_tool("avr-gcc or avr-g++ not found")
 endif()
 find_file(SAMPLE_CONVERSIONS_SIMAVR_HEADER sim_avr.h PATHS /usr/include/simavr NO_CMAKE_FIND_ROOT_PATH)
 if(NOT SAMPLE_CONVERSIONS_SIMAVR_HEADER)
@@ -21,20 +21,14 @@ if(NOT SAMPLE_CONVERSIONS_SIMAVR_HEADER)
 endif()
 
 # The console: stdout and stderr on USART0, bound in the start-up, which
-# every program of the target links. Built here, as C, for CMake knows no C
-# compiler in this project; the build folder of a try_compile gets its own.
-set(console_source ${CMAKE_CURRENT_LIST_DIR}/avr-usart0-console.c)
-set(console_object ${CMAKE_BINARY_DIR}/avr-usart0-console.o)
-if(NOT EXISTS ${console_object} OR ${console_source} IS_NEWER_THAN ${console_object})
-  execute_process(COMMAND ${SAMPLE_CONVERSIONS_AVR_GCC} -mmcu=${mcu} -Os -std=c11 -Wall -Wextra -Werror
-                          -c ${console_source} -o ${console_object} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${console_source} does not compile: ${status}")
-  endif()
-endif()
+# every program of the target links. C, for avr-g++ takes no
+# FDEV_SETUP_STREAM: the build enables C for it, compiles it as a part of
+# the build and links it into every program (cmake/ProjectOptions.cmake).
+set(SAMPLE_CONVERSIONS_START_UP_SOURCE ${CMAKE_CURRENT_LIST_DIR}/avr-usart0-console.c)
 
+set(CMAKE_C_FLAGS_INIT "-mmcu=${mcu}")
 set(CMAKE_CXX_FLAGS_INIT "-mmcu=${mcu}")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mmcu=${mcu} \"${console_object}\"")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-mmcu=${mcu}")
 # The default printf has no floating point: the program's %g needs this one.
 set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-Wl,-u,vfprintf -lprintf_flt -lm")
 
@@ -65,13 +59,18 @@ set(SAMPLE_CONVERSIONS_IO_OUTSIDE_PROGRAM
     "the simulator's runner writes the serial port's bytes itself, and avr-libc's streams have no buffer to write at once")
 # Hardening the chip cannot have: no loader, no virtual memory, and so
 # nothing to relocate read-only or place at random; avr-libc has no
-# fortified printf.
+# fortified printf, and avr-gcc no stack protector for the AVR.
 set(SAMPLE_CONVERSIONS_NO_FULL_RELRO "a microcontroller's program has no loader to make its relocations read-only")
 set(SAMPLE_CONVERSIONS_NO_PIE "a microcontroller's program runs at the one address its flash has, with no loader to move it")
 set(SAMPLE_CONVERSIONS_NO_PRINTF_CHK "avr-libc has no fortified printf (__printf_chk)")
+set(SAMPLE_CONVERSIONS_NO_STACK_PROTECTOR
+    "avr-gcc has no stack protector for the chip (\"-fstack-protector not supported for this target\"), and avr-libc no guard for it (-lssp)")
 # A microcontroller has no command line.
 set(SAMPLE_CONVERSIONS_NO_ARGUMENTS "a program on the microcontroller gets no arguments")
 set(SAMPLE_CONVERSIONS_NO_GTEST "GoogleTest needs a C++ library, which avr-g++ has none of")
 # avr-libc's <stdlib.h> makes itoa and ltoa inline: with a constant radix
-# they call these, which the binary test looks for in main and in libc.a.
-set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES __itoa_ncheck __ltoa_ncheck)
+# they call __itoa_ncheck and __ltoa_ncheck, and a build that inlines
+# nothing (Debug) calls the out-of-line itoa and ltoa (__itoa and __ltoa
+# too, at one address). The binary test looks for one of each in main and
+# in libc.a.
+set(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES "__itoa_ncheck|itoa" "__ltoa_ncheck|ltoa")

@@ -12,13 +12,22 @@
 # NX_STACK, if set, asks for a program whose stack cannot be executed: its
 # GNU_STACK header says read and write only.
 #
-# LINKED_ROUTINES, LINKED_ARCHIVES and LINKED_MEMBERS, if set, name routines
-# of the C library that a static program links (itoa; on avr-libc, the
-# __itoa_ncheck and __ltoa_ncheck that its inline itoa and ltoa call), each
-# with the archive and member that define it: the program, read with "-t",
-# must define each function the member defines, and name the member's source
+# LINKED_ROUTINES, LINKED_ARCHIVES and LINKED_MEMBERS, if set, name the
+# routines of the C library that a static program links, an item a
+# conversion: itoa; on avr-libc, "__itoa_ncheck|itoa" and
+# "__ltoa_ncheck|ltoa", the routines its inline itoa and ltoa call with a
+# constant radix and the out-of-line ones that a build with no inlining
+# calls; each item's archives and members joined by "|" as its routines are.
+# The program must link at least one member of each item, and each member it
+# links (defines any global symbol of) whole: define every global symbol the
+# member defines, those the member has at one place at one place too (its
+# other names: avr-libc's itoa is __itoa too), and name the member's source
 # file, where it names one, among its symbols, as it does when it links the
-# C library's own routine.
+# C library's own routine. A stand-in of the program's own under the C
+# library's name has neither the member's other names nor its source file.
+# A call in CALLS that is one of these items ("__itoa_ncheck|itoa") matches
+# a call to any of its routines: objdump names a callee with two names by
+# its function's (itoa, not __itoa).
 #
 # cmake ... [-DCALLS="callee=setup;callee"] [-DREADELF=...] [-DNX_STACK=ON]
 #       [-DLINKED_ROUTINES=itoa -DLINKED_ARCHIVES=libc.a -DLINKED_MEMBERS=itoa.o]
@@ -27,48 +36,91 @@
 binary_read_headers()
 binary_check_patterns("${headers}")
 
-foreach(routine archive member IN ZIP_LISTS LINKED_ROUTINES LINKED_ARCHIVES LINKED_MEMBERS)
-  execute_process(COMMAND ${OBJDUMP} -t ${archive} OUTPUT_VARIABLE archive_symbols
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} -t ${archive} failed: ${status}")
-  endif()
-  # The member's part: from its name up to the next member's.
-  string(FIND "${archive_symbols}" "\n${member}:" start)
-  if(start EQUAL -1)
-    message(FATAL_ERROR "${archive} has no member ${member}")
-  endif()
-  math(EXPR start "${start} + 1")
-  string(SUBSTRING "${archive_symbols}" ${start} -1 member_symbols)
-  string(FIND "${member_symbols}" "\nSYMBOL TABLE:" end)
-  string(SUBSTRING "${member_symbols}" ${end} -1 member_symbols)
-  string(FIND "${member_symbols}" "file format" end)
-  string(SUBSTRING "${member_symbols}" 0 ${end} member_symbols)
-  # An object assembled from a source that names no file (avr-libc's) has
-  # no source file symbol.
-  string(REGEX MATCHALL "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ [^\n]+" sources "${member_symbols}")
-  string(REGEX MATCHALL "\n[0-9a-f]+ g +F [^\n]+" functions "${member_symbols}")
-  if(NOT functions)
-    message(FATAL_ERROR "${archive}(${member}) defines no function:\n${member_symbols}")
-  endif()
-  foreach(source IN LISTS sources)
-    string(REGEX REPLACE ".* " "" source "${source}")
-    binary_escape_regex(source_pattern "${source}")
-    if(NOT headers MATCHES "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ ${source_pattern}\n")
-      message(FATAL_ERROR "${PROGRAM}: no symbol names ${source}, the source of the C library's "
-                          "${routine} (${archive}(${member})): its ${routine} is another")
+# A global symbol in objdump -t's table: "00000000 g     F .text.avr-libc\t00000016 itoa",
+# its value, section and name (a function's flags end in F, an alias's may not).
+set(global_symbol "([0-9a-f]+) g.....[F ] ([^\t\n]+)\t[0-9a-f]+ ")
+foreach(conversion archives members IN ZIP_LISTS LINKED_ROUTINES LINKED_ARCHIVES LINKED_MEMBERS)
+  string(REPLACE "|" ";" routines "${conversion}")
+  string(REPLACE "|" ";" archives "${archives}")
+  string(REPLACE "|" ";" members "${members}")
+  set(linked "")
+  foreach(routine archive member IN ZIP_LISTS routines archives members)
+    execute_process(COMMAND ${OBJDUMP} -t ${archive} OUTPUT_VARIABLE archive_symbols
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${OBJDUMP} -t ${archive} failed: ${status}")
     endif()
-  endforeach()
-  foreach(function IN LISTS functions)
-    string(REGEX REPLACE ".*[ \t]" "" function "${function}")
-    binary_escape_regex(function_pattern "${function}")
-    if(NOT headers MATCHES "\n[0-9a-f]+ g +F [^\n]*[ \t]${function_pattern}\n")
-      message(FATAL_ERROR "${PROGRAM} does not define ${function}, which the object of the C "
-                          "library's ${routine} (${archive}(${member})) defines")
+    # The member's part: from its name up to the next member's.
+    string(FIND "${archive_symbols}" "\n${member}:" start)
+    if(start EQUAL -1)
+      message(FATAL_ERROR "${archive} has no member ${member}")
     endif()
+    math(EXPR start "${start} + 1")
+    string(SUBSTRING "${archive_symbols}" ${start} -1 member_symbols)
+    string(FIND "${member_symbols}" "\nSYMBOL TABLE:" end)
+    string(SUBSTRING "${member_symbols}" ${end} -1 member_symbols)
+    string(FIND "${member_symbols}" "file format" end)
+    string(SUBSTRING "${member_symbols}" 0 ${end} member_symbols)
+    string(REGEX MATCHALL "\n${global_symbol}[^\n]+" globals "${member_symbols}")
+    if(NOT globals)
+      message(FATAL_ERROR "${archive}(${member}) defines no global symbol:\n${member_symbols}")
+    endif()
+    # Each of the member's global symbols in the program, and the place the
+    # program has for each of the member's places.
+    set(defined "")
+    set(missing "")
+    set(places "")
+    set(addresses "")
+    foreach(symbol IN LISTS globals)
+      string(REGEX MATCH "^\n${global_symbol}(.+)$" symbol "${symbol}")
+      set(place "${CMAKE_MATCH_2}+${CMAKE_MATCH_1}")
+      set(name "${CMAKE_MATCH_3}")
+      binary_escape_regex(name_pattern "${name}")
+      if(NOT headers MATCHES "\n${global_symbol}${name_pattern}\n")
+        list(APPEND missing ${name})
+        continue()
+      endif()
+      set(address ${CMAKE_MATCH_1})
+      list(APPEND defined ${name})
+      list(FIND places "${place}" known)
+      if(known EQUAL -1)
+        list(APPEND places "${place}")
+        list(APPEND addresses ${address})
+      else()
+        list(GET addresses ${known} known_address)
+        if(NOT address STREQUAL known_address)
+          message(FATAL_ERROR "${PROGRAM}: its ${name} is not the C library's: ${archive}(${member}) "
+                              "has it at one place with another name of the routine, and the program "
+                              "has it at ${address}, apart from that name's ${known_address}")
+        endif()
+      endif()
+    endforeach()
+    if(NOT defined)
+      message(STATUS "${PROGRAM} does not link ${member}, the C library's ${routine}")
+      continue()
+    endif()
+    if(missing)
+      message(FATAL_ERROR "${PROGRAM}: its ${defined} is not the C library's: ${archive}(${member}), "
+                          "which defines it, defines ${missing} too, which the program does not")
+    endif()
+    # An object assembled from a source that names no file (avr-libc's) has
+    # no source file symbol.
+    string(REGEX MATCHALL "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ [^\n]+" sources "${member_symbols}")
+    foreach(source IN LISTS sources)
+      string(REGEX REPLACE ".* " "" source "${source}")
+      binary_escape_regex(source_pattern "${source}")
+      if(NOT headers MATCHES "df[ \t]+[*]ABS[*][ \t]+[0-9a-f]+ ${source_pattern}\n")
+        message(FATAL_ERROR "${PROGRAM}: its ${defined} is not the C library's: no symbol names "
+                            "${source}, the source of ${archive}(${member})")
+      endif()
+    endforeach()
+    list(APPEND linked ${routine})
+    message(STATUS "${PROGRAM} has the C library's ${routine}, from ${member}: ${defined}")
   endforeach()
-  string(REGEX REPLACE "[^;]*[ \t]" "" functions "${functions}")
-  message(STATUS "${PROGRAM} has the C library's ${routine}, from ${member}: ${functions}")
+  if(NOT linked)
+    message(FATAL_ERROR "${PROGRAM}: its ${conversion} is not the C library's: it links none of "
+                        "the C library's ${members}")
+  endif()
 endforeach()
 
 binary_check_stand_ins()
