@@ -80,8 +80,11 @@ target_fact_default(SAMPLE_CONVERSIONS_WRITE_ERROR_SETS_ERRNO ON)
 target_fact_default(SAMPLE_CONVERSIONS_PRINTF_IMPORT printf)
 
 # The routines that main calls for itoa and ltoa, where the C library's
-# header makes them inline functions that call others (avr-libc): the binary
-# test then looks for these in main and in the C library, in place of itoa.
+# header makes them inline functions that call others (avr-libc): an item
+# for each conversion, the names main may call for it joined by | (the
+# inlined routine, or the out-of-line one a build without inlining calls).
+# The binary test then looks for one of each in main and in the C library,
+# in place of itoa.
 target_fact_default(SAMPLE_CONVERSIONS_CONVERSION_ROUTINES "")
 
 # SAMPLE_CONVERSIONS_ALLOWED_LIBRARIES, the DLLs a Windows program may
