@@ -68,16 +68,15 @@ struct PortUse {
     std::string fault;
 };
 
-std::string register_name(char const* name, char usart) {
-    return std::string(name) + usart;
-}
+std::string register_name(char const* name, char usart) { return std::string(name) + usart; }
 
 // Each write of the program's to the control register. simavr's reset of
 // the port sets the transmitter on by itself, as no board's does, and so
 // what counts is what the program wrote, not what the register holds.
 void control_written(avr_t* /*avr*/, avr_io_addr_t /*address*/, std::uint8_t value, void* param) {
     auto* const use = static_cast<PortUse*>(param);
-    use->transmitter_on = ((value >> use->usart.transmitter.bit) & use->usart.transmitter.mask) != 0;
+    use->transmitter_on =
+        ((value >> use->usart.transmitter.bit) & use->usart.transmitter.mask) != 0;
 }
 
 // Each write of the program's to the data register, seen before the port's
@@ -89,7 +88,8 @@ void data_written(avr_t* avr, avr_io_addr_t /*address*/, std::uint8_t value, voi
         return;
     }
     char const usart = use->usart.name;
-    std::string const byte = "byte " + std::to_string(use->bytes) + " (" + std::to_string(value) + ")";
+    std::string const byte =
+        "byte " + std::to_string(use->bytes) + " (" + std::to_string(value) + ")";
     if (!use->transmitter_on) {
         use->fault = "the program wrote " + byte + " to " + register_name("UDR", usart) +
                      " before it set " + register_name("TXEN", usart) + " in " +
@@ -235,7 +235,8 @@ int main(int argc, char** argv) {
             int const status = avr->data[24];
             // A byte putchar could not write shows in the error flag, the rest in fflush.
             if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-                return fail(run_status, std::string("cannot write the output: ") + std::strerror(errno));
+                return fail(run_status,
+                            std::string("cannot write the output: ") + std::strerror(errno));
             }
             return status;
         }
