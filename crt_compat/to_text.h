@@ -434,8 +434,7 @@ char* pairs_text(char* text, Unsigned value) {
     if constexpr (Shift == 3) {
         constexpr Unsigned four_digits = Unsigned{1} << (4 * Shift);
         if (value < four_digits) {
-            size_t const last_pair_at =
-                tables->last_pair_at[static_cast<size_t>(value >> 6U)];
+            size_t const last_pair_at = tables->last_pair_at[static_cast<size_t>(value >> 6U)];
             copy_pair(text + last_pair_at, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
             copy_pair(text, &leads[2 * static_cast<size_t>(value >> (last_pair_at * Shift))]);
             return text + last_pair_at + (value >= radix ? 2 : 1);
@@ -537,8 +536,7 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
         // reaches wraps, and no division is needed: 103.8 against 114.8 on
         // int random bits in radix 36.
         uint64_t const radix_64 = unsigned_radix;
-        for (uint64_t power = radix_64 * radix_64 * radix_64; power <= value;
-             power *= radix_64) {
+        for (uint64_t power = radix_64 * radix_64 * radix_64; power <= value; power *= radix_64) {
             ++length;
         }
     }
@@ -654,7 +652,8 @@ char* to_text(Signed value, char* buffer, int radix) {
     // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
     // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
     // against 0.59 signed.
-    constexpr int sign_bit = bits_of<Unsigned> - 1;
+    constexpr int width = bits_of<Unsigned>;
+    constexpr int sign_bit = width - 1;
     Unsigned const negative = bits >> sign_bit;
     *buffer = '-';
     char* const text = buffer + negative;

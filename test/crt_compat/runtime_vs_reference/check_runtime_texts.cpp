@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
                 difference << "itoa, radix " << radix << ": a text of the 16-bit values " << first
                            << " to " << first + block - 1 << " differs from the reference's:";
                 for (unsigned value = first; value < first + block && value < first + 4; ++value) {
-                    difference << ' ' << static_cast<std::int16_t>(static_cast<std::uint16_t>(value))
+                    difference << ' '
+                               << static_cast<std::int16_t>(static_cast<std::uint16_t>(value))
                                << " \"" << itoa_reference(value, radix, int_bits) << '"';
                 }
                 difference << " ...";
