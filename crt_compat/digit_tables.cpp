@@ -3,7 +3,7 @@
 
 #include "digit_tables.h"
 
-#include <cstddef>
+#include <stddef.h>
 
 namespace crt_compat::detail {
 extern constexpr char digit_chars[37] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -13,20 +13,20 @@ namespace {
 
 using crt_compat::detail::digit_chars;
 
-template <std::size_t Radix>
+template <size_t Radix>
 constexpr crt_compat::detail::DigitPairs<Radix> make_pairs() {
     crt_compat::detail::DigitPairs<Radix> pairs{};
-    for (std::size_t i = 0; i < Radix * Radix; ++i) {
+    for (size_t i = 0; i < Radix * Radix; ++i) {
         pairs.text[2 * i] = digit_chars[i / Radix];
         pairs.text[2 * i + 1] = digit_chars[i % Radix];
     }
     return pairs;
 }
 
-template <std::size_t Radix>
+template <size_t Radix>
 constexpr crt_compat::detail::DigitPairs<Radix> make_leads() {
     crt_compat::detail::DigitPairs<Radix> leads = make_pairs<Radix>();
-    for (std::size_t i = 0; i < Radix; ++i) {
+    for (size_t i = 0; i < Radix; ++i) {
         leads.text[2 * i] = digit_chars[i];
         leads.text[2 * i + 1] = '\0';
     }
@@ -35,7 +35,7 @@ constexpr crt_compat::detail::DigitPairs<Radix> make_leads() {
 
 constexpr crt_compat::detail::DecimalTables make_decimal_tables() {
     crt_compat::detail::DecimalTables tables{make_leads<10>(), make_pairs<10>(), {}};
-    for (std::size_t i = 0; i < 100; ++i) {
+    for (size_t i = 0; i < 100; ++i) {
         tables.terminator_at[i] = i < 10 ? 1 : 2;
     }
     return tables;
@@ -43,7 +43,7 @@ constexpr crt_compat::detail::DecimalTables make_decimal_tables() {
 
 constexpr crt_compat::detail::OctalTables make_octal_tables() {
     crt_compat::detail::OctalTables tables{make_leads<8>(), make_pairs<8>(), {}};
-    for (std::size_t leading = 0; leading < 64; ++leading) {
+    for (size_t leading = 0; leading < 64; ++leading) {
         tables.last_pair_at[leading] = leading == 0 ? 0 : (leading < 8 ? 1 : 2);
     }
     return tables;

@@ -6,12 +6,12 @@
 
 #include "crt_compat.h"
 
-#include <cstddef>
+#include <stddef.h>
 
 namespace crt_compat::detail {
 
 // Every pair of digits in a radix, "00" onwards: two digits per table load.
-template <std::size_t Radix>
+template <size_t Radix>
 struct DigitPairs {
     char text[2 * Radix * Radix];
 };
@@ -20,7 +20,7 @@ struct DigitPairs {
 // from one address: the leading digits of a text, "0" to the radix's last
 // digit each followed by a NUL, so that one store writes one digit or two,
 // then the pairs of two digits; and every pair, "00" onwards.
-template <std::size_t Radix>
+template <size_t Radix>
 struct PairTables {
     DigitPairs<Radix> leads;
     DigitPairs<Radix> pairs;

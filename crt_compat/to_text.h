@@ -9,12 +9,13 @@
 #include "crt_compat.h"
 #include "digit_tables.h"
 
-#include <cerrno>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <limits>
-#include <type_traits>
+// The C headers alone, as the program includes: a compiler with no C++
+// library for its target (picolibc's on RISC-V) still builds the stand-ins.
+#include <errno.h>
+#include <limits.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
 
 // The stand-ins write their digits themselves, from the C library alone: a
 // program that links them needs no C++ runtime. The text's length comes
@@ -43,8 +44,22 @@ namespace { // NOLINT(cert-dcl59-cpp): included by those two sources alone
 
 using crt_compat::detail::digit_chars;
 
+// The bits of an unsigned type, every one a value bit.
 template <typename Unsigned>
-constexpr int bits_of = std::numeric_limits<Unsigned>::digits;
+constexpr int bits_of = static_cast<int>(sizeof(Unsigned) * CHAR_BIT);
+
+// The unsigned type of the same width as a signed one, for the two types the
+// routines take (<type_traits>' std::make_unsigned_t).
+template <typename Signed>
+struct UnsignedOf;
+template <>
+struct UnsignedOf<int> {
+    using type = unsigned int;
+};
+template <>
+struct UnsignedOf<long> {
+    using type = unsigned long;
+};
 
 template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
@@ -71,7 +86,7 @@ inline void copy_pair(char* text, char const* from) {
     __builtin_memcpy(text, from, 2);
 #else
     char digits[2];
-    std::memcpy(digits, from, 2);
+    memcpy(digits, from, 2);
     text[0] = digits[0];
     text[1] = digits[1];
 #endif
@@ -89,7 +104,7 @@ inline void copy_pair(char* text, char const* from) {
 // cut into groups of eight digits, each written so.
 
 // Writes the two digits of pair, below 100, at text.
-inline void put_two(char* text, std::size_t pair) {
+inline void put_two(char* text, size_t pair) {
     copy_pair(text, &crt_compat::detail::decimal_pairs.pairs.text[2 * pair]);
 }
 
@@ -104,16 +119,16 @@ inline void put_two(char* text, std::size_t pair) {
 // low half of a 64-bit product, from which each pair is shifted out.
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE)
 __extension__ using ScaledProduct = unsigned __int128;
-using Fraction = std::uint64_t;
+using Fraction = uint64_t;
 #else
-using ScaledProduct = std::uint64_t;
-using Fraction = std::uint32_t;
+using ScaledProduct = uint64_t;
+using Fraction = uint32_t;
 #endif
-constexpr int fraction_bits = std::numeric_limits<Fraction>::digits;
+constexpr int fraction_bits = bits_of<Fraction>;
 
 // 10^exponent.
-constexpr std::uint64_t power_of_ten(int exponent) {
-    std::uint64_t power = 1;
+constexpr uint64_t power_of_ten(int exponent) {
+    uint64_t power = 1;
     for (int i = 0; i < exponent; ++i) {
         power *= 10;
     }
@@ -137,15 +152,15 @@ inline char* put_fraction(char* text, Fraction fraction) {
     ScaledProduct next = fraction;
     for (int i = 0; i < Pairs; ++i) {
         next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
-        put_two(text, static_cast<std::size_t>(next >> fraction_bits));
+        put_two(text, static_cast<size_t>(next >> fraction_bits));
         text += 2;
     }
     return text;
 }
 
 // The product of value by a multiplier, shifted right by shift bits.
-inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsigned shift = 0) {
-    return (std::uint64_t{value} * multiplier) >> shift;
+inline uint64_t times(uint32_t value, uint32_t multiplier, unsigned shift = 0) {
+    return (uint64_t{value} * multiplier) >> shift;
 }
 
 // value, below 10^(2 Pairs + 2), scaled by 10^(-2 Pairs): its leading one
@@ -163,9 +178,9 @@ inline std::uint64_t times(std::uint32_t value, std::uint32_t multiplier, unsign
 //   - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
 //     added, since from 10^8 the excess may fall under 1.
 template <int Pairs>
-inline ScaledProduct scaled(std::uint32_t value) {
+inline ScaledProduct scaled(uint32_t value) {
     if constexpr (fraction_bits == 64) {
-        constexpr std::uint64_t multiplier = UINT64_MAX / power_of_ten(2 * Pairs) + 1;
+        constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(2 * Pairs) + 1;
         return ScaledProduct{value} * multiplier;
     } else if constexpr (Pairs == 1) {
         return times(value, 42949673U);
@@ -183,7 +198,7 @@ inline ScaledProduct scaled(std::uint32_t value) {
 // terminator.
 template <int Pairs>
 inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
-    auto const leading = static_cast<std::uint32_t>(scaled >> fraction_bits);
+    auto const leading = static_cast<uint32_t>(scaled >> fraction_bits);
     auto const fraction = static_cast<Fraction>(scaled);
     char* end = nullptr;
     if (two_leading) {
@@ -201,7 +216,7 @@ inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
 // then the Pairs pairs of its fraction; returns their end.
 template <int Pairs>
 inline char* put_scaled_group(char* text, ScaledProduct scaled, bool two_leading) {
-    auto const leading = static_cast<std::size_t>(scaled >> fraction_bits);
+    auto const leading = static_cast<size_t>(scaled >> fraction_bits);
     copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * leading]);
     return put_fraction<Pairs>(text + (two_leading ? 2 : 1), static_cast<Fraction>(scaled));
 }
@@ -209,7 +224,7 @@ inline char* put_scaled_group(char* text, ScaledProduct scaled, bool two_leading
 // Writes the decimal digits of value, at least 10, at text; returns their
 // end, where the terminator is not written: the leading group of a wider
 // value, whose eight-digit groups follow.
-inline char* put_leading_group(char* text, std::uint32_t value) {
+inline char* put_leading_group(char* text, uint32_t value) {
     if (value < 100) {
         put_two(text, value);
         return text + 2;
@@ -231,14 +246,14 @@ inline char* put_leading_group(char* text, std::uint32_t value) {
 // under 2^64. A 32-bit one takes the multiplier of 7 or 8 digits, and 1
 // added, since under 10^6 the excess may fall under 1 (at most 252 over, of
 // 4,294).
-inline void put_eight(char* text, std::uint32_t value) {
+inline void put_eight(char* text, uint32_t value) {
     if constexpr (fraction_bits == 64) {
-        constexpr std::uint64_t multiplier = UINT64_MAX / power_of_ten(8) + 1;
-        put_fraction<4>(text, std::uint64_t{value} * multiplier);
+        constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(8) + 1;
+        put_fraction<4>(text, uint64_t{value} * multiplier);
     } else {
-        std::uint64_t const scaled = times(value, 2251799815U, 19) + 1;
-        put_two(text, static_cast<std::uint32_t>(scaled >> 32U));
-        put_fraction<3>(text + 2, static_cast<std::uint32_t>(scaled));
+        uint64_t const scaled = times(value, 2251799815U, 19) + 1;
+        put_two(text, static_cast<uint32_t>(scaled >> 32U));
+        put_fraction<3>(text + 2, static_cast<uint32_t>(scaled));
     }
 }
 
@@ -249,14 +264,14 @@ template <typename Unsigned>
 void put_wide_decimal(char* text, Unsigned value) {
     constexpr Unsigned group = 100000000;
     Unsigned const high = value / group;
-    auto const low = static_cast<std::uint32_t>(value - high * group);
+    auto const low = static_cast<uint32_t>(value - high * group);
     char* end = nullptr;
     if (high < 1000000000) {
-        end = put_leading_group(text, static_cast<std::uint32_t>(high));
+        end = put_leading_group(text, static_cast<uint32_t>(high));
     } else {
         Unsigned const top = value / (group * group);
-        end = put_leading_group(text, static_cast<std::uint32_t>(top));
-        put_eight(end, static_cast<std::uint32_t>(high - top * group));
+        end = put_leading_group(text, static_cast<uint32_t>(top));
+        put_eight(end, static_cast<uint32_t>(high - top * group));
         end += 8;
     }
     put_eight(end, low);
@@ -269,14 +284,14 @@ void put_wide_decimal(char* text, Unsigned value) {
 // bytes are one word and one store, the pair shifted past the hundreds'
 // digit in either order: 19.1 against 19.4 on int 1-3 digits, 19.3 against
 // 19.6 on long, which brings both to their bounds of 19.2 and 19.5.
-inline void put_three(char* text, std::uint32_t value) {
-    std::uint32_t const hundreds = (value * 5243U) >> 19U;
-    std::size_t const rest = value - hundreds * 100U;
+inline void put_three(char* text, uint32_t value) {
+    uint32_t const hundreds = (value * 5243U) >> 19U;
+    size_t const rest = value - hundreds * 100U;
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE)
-    std::uint16_t pair = 0;
+    uint16_t pair = 0;
     __builtin_memcpy(&pair, &crt_compat::detail::decimal_pairs.pairs.text[2 * rest], 2);
     constexpr unsigned lead_shift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 24;
-    std::uint32_t const word = (std::uint32_t{pair} << 8U) + (('0' + hundreds) << lead_shift);
+    uint32_t const word = (uint32_t{pair} << 8U) + (('0' + hundreds) << lead_shift);
     __builtin_memcpy(text, &word, 4);
 #else
     text[0] = static_cast<char>('0' + hundreds);
@@ -317,7 +332,7 @@ inline void put_three(char* text, std::uint32_t value) {
 template <typename Unsigned>
 inline void put_decimal(char* text, Unsigned value) {
     if (value < 100) {
-        auto const digits = static_cast<std::size_t>(value);
+        auto const digits = static_cast<size_t>(value);
         copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * digits]);
         text[crt_compat::detail::decimal_pairs.terminator_at[digits]] = '\0';
         return;
@@ -332,7 +347,7 @@ inline void put_decimal(char* text, Unsigned value) {
     // test of 10^9, on the wide values' path too: 19.3 against 20.6 on long
     // 1-3 digits, 19.7 against 21.0 signed, 97.0 against 98.0 on random bits
     // (bench/stand-ins-alone/count.sh with the host's g++).
-    auto low = static_cast<std::uint32_t>(value);
+    auto low = static_cast<uint32_t>(value);
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
     if constexpr (wider_than_32_bits<Unsigned>) {
         __asm__("" : "+r"(low));
@@ -365,7 +380,7 @@ inline void put_decimal(char* text, Unsigned value) {
 template <typename Unsigned>
 int bit_width(Unsigned value) {
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    return std::numeric_limits<unsigned long long>::digits - __builtin_clzll(value);
+    return bits_of<unsigned long long> - __builtin_clzll(value);
 #else
     int width = 0;
     for (int shift = bits_of<Unsigned> / 2; shift > 0; shift /= 2) {
@@ -419,10 +434,9 @@ char* pairs_text(char* text, Unsigned value) {
     if constexpr (Shift == 3) {
         constexpr Unsigned four_digits = Unsigned{1} << (4 * Shift);
         if (value < four_digits) {
-            std::size_t const last_pair_at =
-                tables->last_pair_at[static_cast<std::size_t>(value >> 6U)];
-            copy_pair(text + last_pair_at, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
-            copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (last_pair_at * Shift))]);
+            size_t const last_pair_at = tables->last_pair_at[static_cast<size_t>(value >> 6U)];
+            copy_pair(text + last_pair_at, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
+            copy_pair(text, &leads[2 * static_cast<size_t>(value >> (last_pair_at * Shift))]);
             return text + last_pair_at + (value >= radix ? 2 : 1);
         }
     }
@@ -432,7 +446,7 @@ char* pairs_text(char* text, Unsigned value) {
     char* digit = end;
     while (value > pair_mask * radix * radix + pair_mask) {
         digit -= 2;
-        copy_pair(digit, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
+        copy_pair(digit, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
         value >>= 2 * Shift;
     }
     // One to four digits are left, written without a branch: the last pair
@@ -443,10 +457,10 @@ char* pairs_text(char* text, Unsigned value) {
     // instructions (int 1-3 digits: 35.0 against 32.3 in radix 8, 30.0
     // against 26.9 in radix 16) and wins time: 1.07 to 1.15 against 1.44 to
     // 1.76 times std::to_chars's ns in radix 8, 0.70 against 1.02 in 16.
-    std::ptrdiff_t const left = digit - text;
-    std::ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
-    copy_pair(text + past_two, &pairs[2 * static_cast<std::size_t>(value & pair_mask)]);
-    copy_pair(text, &leads[2 * static_cast<std::size_t>(value >> (past_two * Shift))]);
+    ptrdiff_t const left = digit - text;
+    ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
+    copy_pair(text + past_two, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
+    copy_pair(text, &leads[2 * static_cast<size_t>(value >> (past_two * Shift))]);
     return end;
 }
 
@@ -505,12 +519,12 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
     if (value < square) {
         Unsigned const first = value / unsigned_radix;
         Unsigned const last = value - first * unsigned_radix;
-        std::size_t const two = first != 0 ? 1 : 0;
+        size_t const two = first != 0 ? 1 : 0;
         text[0] = digit_chars[first];
         text[two] = digit_chars[last];
         return text + 1 + two;
     }
-    std::ptrdiff_t length = 3;
+    ptrdiff_t length = 3;
     if constexpr (wider_than_32_bits<Unsigned>) {
         // Each power stays at most last_power before it grows, so it never wraps.
         Unsigned const last_power = value / unsigned_radix;
@@ -521,9 +535,8 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
         // In 64 bits, no power of a radix up to 36 that a 32-bit value
         // reaches wraps, and no division is needed: 103.8 against 114.8 on
         // int random bits in radix 36.
-        std::uint64_t const radix_64 = unsigned_radix;
-        for (std::uint64_t power = radix_64 * radix_64 * radix_64; power <= value;
-             power *= radix_64) {
+        uint64_t const radix_64 = unsigned_radix;
+        for (uint64_t power = radix_64 * radix_64 * radix_64; power <= value; power *= radix_64) {
             ++length;
         }
     }
@@ -619,7 +632,7 @@ CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits
 // 43.4 against 36.9).
 template <typename Signed>
 char* to_text(Signed value, char* buffer, int radix) {
-    using Unsigned = std::make_unsigned_t<Signed>;
+    using Unsigned = typename UnsignedOf<Signed>::type;
     auto const bits = static_cast<Unsigned>(value);
     if (radix != 10) {
         if (radix == 16) {
@@ -639,7 +652,8 @@ char* to_text(Signed value, char* buffer, int radix) {
     // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
     // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
     // against 0.59 signed.
-    constexpr int sign_bit = std::numeric_limits<Unsigned>::digits - 1;
+    constexpr int width = bits_of<Unsigned>;
+    constexpr int sign_bit = width - 1;
     Unsigned const negative = bits >> sign_bit;
     *buffer = '-';
     char* const text = buffer + negative;

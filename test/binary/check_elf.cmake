@@ -159,7 +159,10 @@ if(CALLS)
   # - A call is an instruction whose mnemonic is a call's: x86's call, ARM's
   #   bl, blx and blr, IBM Z's brasl and basr, POWER's bl, RISC-V's jal and
   #   jalr (jalr after an auipc for a far callee), MIPS's jal, bal and jalr,
-  #   AVR's call and rcall ("call 0xcb4 ; 0xcb4 <__itoa_ncheck>").
+  #   AVR's call and rcall ("call 0xcb4 ; 0xcb4 <__itoa_ncheck>"), m68k's
+  #   bsr and jsr ("bsrl 8d4 <puts@plt>"), SPARC's call, PA-RISC's b,l
+  #   ("b,l 10638 <_end_init+0x68>,rp": its link register follows), Alpha's
+  #   bsr and jsr.
   # - objdump mostly names the callee at the end of the call's line: through
   #   the PLT ("<puts@plt>"), whose entries 32-bit PowerPC names after their
   #   table ("<00008000.got2.plt_pic32.puts@@GLIBC_2.4>"); through the
@@ -172,18 +175,31 @@ if(CALLS)
   #   callee is the table slot that register was last loaded from, named by
   #   the program's own table of slots (callee_register, slot_load,
   #   slot_table). MIPS's position-independent code calls "jalr t9" after
-  #   "ld t9,-32616(gp)" ("lw" on 32-bit MIPS, not tried here), a slot of
-  #   the GOT, and readelf -A lists the GOT's global entries by that very
-  #   access and by name. The slot is followed through main's code: after a
-  #   call, which may change the register, it is unknown, and so it is where
-  #   the ways into a place bring different slots, or a later branch comes
-  #   back to it.
-  # - On an instruction set with delay slots (MIPS), the instruction after a
-  #   call or branch runs before the jump: it belongs to the call's setup (an
-  #   argument may be set there) and to what a branch brings to its target.
-  set(call_instructions "call[lq]?|rcall|bl|blx|blr|brasl|basr|jal|jalr|bal")
+  #   "ld t9,-32616(gp)" ("lw" on 32-bit MIPS, o32), a slot of the GOT, and
+  #   readelf -A lists the GOT's global entries by that very access and by
+  #   name. Alpha's calls "jsr ra,(t12),1200007f8 <main+0x38>" after "ldq
+  #   t12,-32680(gp)", where what objdump names is only the jump's hint: the
+  #   slot's address is gp, as main's first two instructions set it from its
+  #   own address ("ldah gp,2(t12)", "lda gp,30800(gp)"), plus the offset,
+  #   and readelf -r names the relocation there. The slot is followed
+  #   through main's code: after a call, which may change the register, it
+  #   is unknown, and so it is where the ways into a place bring different
+  #   slots, or a later branch comes back to it.
+  # - PA-RISC calls a shared library's function through an import stub of
+  #   the linker's, which objdump names after whatever precedes it: the
+  #   stub loads the function's slot from the global pointer, dp, which is
+  #   $global$ ("addil L%0,dp,r1", "ldo 58(r1),r22"), and readelf -r names
+  #   the slot's IPLT relocation. Each stub in the program is named so.
+  # - On an instruction set with delay slots (MIPS, SPARC, PA-RISC), the
+  #   instruction after a call or branch runs before the jump: it belongs to
+  #   the call's setup (an argument may be set there) and to what a branch
+  #   brings to its target.
+  set(call_instructions "call[lq]?|rcall|bl|blx|blr|brasl|basr|jal|jalr|bal|bsr[lws]?|jsr|b,l")
   set(delay_slots 0)
   set(callee_register "")
+  set(callee_operand "")
+  set(stub_addresses "")
+  set(stub_names "")
   if(code MATCHES "file format elf(32|64)-[a-z]*mips")
     set(delay_slots 1)
     set(callee_register t9)
@@ -193,6 +209,69 @@ if(CALLS)
     # "  00000000000200d0 -32576(gp) 00000000000018c0 00000000000018c0 FUNC    UND __stack_chk_fail"
     set(slot_table ${READELF} -A -W ${PROGRAM})
     set(slot_entry "^ +[0-9a-f]+ +(-?[0-9]+[(]gp[)]) +[0-9a-f]+ +[0-9a-f]+ +FUNC +[^ ]+ +([^ ]+)$")
+    set(callee_operand "(^|,)t9$")
+  elseif(code MATCHES "file format elf64-alpha")
+    set(callee_register t12)
+    set(callee_operand "^[a-z0-9]+,[(]t12[)]")
+    set(slot_load "^ldq\t+t12,(-?[0-9]+[(]gp[)])$")
+    set(unconditional_branches "^(br|jmp|ret)$")
+    # "0000000120020048  000000080000001a R_ALPHA_JMP_SLOT  0000000000000000 puts@GLIBC_2.0 + 0"
+    set(slot_table ${READELF} -r -W ${PROGRAM})
+    set(slot_entry "^([0-9a-f]+) +[0-9a-f]+ +R_ALPHA_(JMP_SLOT|GLOB_DAT) +[0-9a-f]+ +([^ @]+)")
+    # gp, as main sets it from its own address, held in t12 at its entry.
+    if(NOT code MATCHES "\n0*([0-9a-f]+) <main>:\n[^\n]*\tldah\tgp,(-?[0-9]+)[(]t12[)]\n[^\n]*\tlda\tgp,(-?[0-9]+)[(]gp[)]\n")
+      message(FATAL_ERROR "${PROGRAM}: main does not start by setting gp from t12:\n${code}")
+    endif()
+    math(EXPR gp "0x${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} * 65536 + ${CMAKE_MATCH_3}")
+  elseif(code MATCHES "file format elf(32|64)-sparc")
+    set(delay_slots 1)
+  elseif(code MATCHES "file format elf32-hppa")
+    set(delay_slots 1)
+    execute_process(COMMAND ${OBJDUMP} -d ${PROGRAM} OUTPUT_VARIABLE whole_code RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${OBJDUMP} -d ${PROGRAM} failed: ${status}")
+    endif()
+    # objdump 2.40 stops PA-RISC's --disassemble=main at main's first
+    # conditional branch: main's code is the whole disassembly's part from
+    # main's label up to the blank line after it.
+    if(NOT whole_code MATCHES "\n[0-9a-f]+ <main>:\n.*$")
+      message(FATAL_ERROR "${PROGRAM}: no main in objdump's disassembly")
+    endif()
+    set(code "${CMAKE_MATCH_0}")
+    string(FIND "${code}" "\n\n" end)
+    string(SUBSTRING "${code}" 0 ${end} code)
+    execute_process(COMMAND ${READELF} -s -r -W ${PROGRAM} OUTPUT_VARIABLE table RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${READELF} -s -r -W ${PROGRAM} failed: ${status}")
+    endif()
+    if(NOT table MATCHES "\n +[0-9]+: ([0-9a-f]+) +[0-9]+ +[A-Z]+ +GLOBAL +[A-Z]+ +[0-9A-Z]+ [$]global[$]\n")
+      message(FATAL_ERROR "${PROGRAM}: no symbol $global$, which dp points to")
+    endif()
+    set(global 0x${CMAKE_MATCH_1})
+    # The IPLT slots by address, "00012158  00000781 R_PARISC_IPLT  00000000   puts@GLIBC_2.2 + 0".
+    set(iplt_slots "")
+    set(iplt_names "")
+    string(REPLACE "\n" ";" table "${table}")
+    foreach(entry IN LISTS table)
+      if(entry MATCHES "^([0-9a-f]+) +[0-9a-f]+ +R_PARISC_IPLT +[0-9a-f]+ +([^ @]+)")
+        math(EXPR address "0x${CMAKE_MATCH_1}")
+        list(APPEND iplt_slots ${address})
+        list(APPEND iplt_names ${CMAKE_MATCH_2})
+      endif()
+    endforeach()
+    # Each stub: "addil L%H,dp,r1" then "ldo OFFSET(r1),r22", in hex.
+    string(REGEX MATCHALL "\n +[0-9a-f]+:\t[^\t]*\taddil L%-?[0-9a-f]+,dp,r1\n[^\n]*\tldo -?[0-9a-f]+[(]r1[)],r22"
+           stubs "${whole_code}")
+    foreach(stub IN LISTS stubs)
+      string(REGEX MATCH "^\n +([0-9a-f]+):[^\n]*L%(-?)([0-9a-f]+),dp,r1\n[^\n]*ldo (-?)([0-9a-f]+)[(]" _ "${stub}")
+      math(EXPR slot_address "${global} + ${CMAKE_MATCH_2}0x${CMAKE_MATCH_3} + ${CMAKE_MATCH_4}0x${CMAKE_MATCH_5}")
+      list(FIND iplt_slots ${slot_address} found)
+      if(found GREATER_EQUAL 0)
+        list(APPEND stub_addresses ${CMAKE_MATCH_1})
+        list(GET iplt_names ${found} stub_name)
+        list(APPEND stub_names ${stub_name})
+      endif()
+    endforeach()
   endif()
 
   set(slots "")
@@ -209,8 +288,15 @@ if(CALLS)
     string(REPLACE "\n" ";" table "${table}")
     foreach(entry IN LISTS table)
       if(entry MATCHES "${slot_entry}")
-        list(APPEND slots "${CMAKE_MATCH_1}")
-        list(APPEND slot_names "${CMAKE_MATCH_2}")
+        if(DEFINED gp)
+          # A slot by its address, as main reaches it from gp.
+          math(EXPR offset "0x${CMAKE_MATCH_1} - ${gp}")
+          list(APPEND slots "${offset}(gp)")
+          list(APPEND slot_names "${CMAKE_MATCH_3}")
+        else()
+          list(APPEND slots "${CMAKE_MATCH_1}")
+          list(APPEND slot_names "${CMAKE_MATCH_2}")
+        endif()
       endif()
     endforeach()
   endif()
@@ -285,13 +371,21 @@ if(CALLS)
     set(effect "")
     if(mnemonic MATCHES "^(${call_instructions})$")
       set(name "")
-      if(operands MATCHES "<([^>@]*[.])?([^>.@+]+)(@[^>]*)?([+]0x[0-9a-f]+)?>$")
-        set(name ${CMAKE_MATCH_2})
-      elseif(callee_register AND slot AND operands MATCHES "(^|,)${callee_register}$")
-        list(FIND slots "${slot}" found)
-        if(found GREATER_EQUAL 0)
-          list(GET slot_names ${found} name)
+      set(stub -1)
+      if(stub_addresses AND operands MATCHES "^([0-9a-f]+) <")
+        list(FIND stub_addresses ${CMAKE_MATCH_1} stub)
+      endif()
+      if(stub GREATER_EQUAL 0)
+        list(GET stub_names ${stub} name)
+      elseif(callee_register AND operands MATCHES "${callee_operand}")
+        if(slot)
+          list(FIND slots "${slot}" found)
+          if(found GREATER_EQUAL 0)
+            list(GET slot_names ${found} name)
+          endif()
         endif()
+      elseif(operands MATCHES "<([^>@]*[.])?([^>.@+]+)(@[^>]*)?([+]0x[0-9a-f]+)?>(,[a-z0-9]+)?$")
+        set(name ${CMAKE_MATCH_2})
       endif()
       list(APPEND call_names "${name}")
       list(APPEND call_ends ${index})

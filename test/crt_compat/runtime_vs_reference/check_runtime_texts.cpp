@@ -1,7 +1,9 @@
 // Holds the texts that runtime_texts.cpp wrote on the target, read from
 // standard input, against reference_text.h, on the build machine: each
 // itoa block's checksum against the reference's texts of the same 16-bit
-// values, each ltoa text against the reference's of its 32-bit value. Fails
+// values as an int of the target's width, 16 or 32 bits (outside radix 10
+// a negative value's text is its bits at that width), each ltoa text
+// against the reference's of its 32-bit value. Fails
 // on any difference, any text written past its terminator, a block missing
 // or a line it cannot read: every radix of ITOA_PART k of ITOA_PARTS (the
 // arguments "itoa k n") must have all its blocks, and "ltoa" asks for ltoa's
@@ -33,14 +35,23 @@ void report(std::string const& line) {
     }
 }
 
+// The reference's text of the 16-bit value with these bits, as an int of
+// int_bits, 16 or 32.
+std::string itoa_reference(unsigned bits, int radix, int int_bits) {
+    auto const value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
+    if (int_bits == 32) {
+        return reference_text(std::int32_t{value}, radix);
+    }
+    return reference_text(value, radix);
+}
+
 // The checksum of runtime_texts.cpp: over each text of the block and its
 // terminator, the byte sum and the sum of those sums, both 16 bits wide.
-std::pair<unsigned, unsigned> reference_sums(int radix, unsigned first) {
+std::pair<unsigned, unsigned> reference_sums(int radix, unsigned first, int int_bits) {
     std::uint16_t sum1 = 0;
     std::uint16_t sum2 = 0;
     for (unsigned value = first; value < first + block; ++value) {
-        std::string const text =
-            reference_text(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)), radix);
+        std::string const text = itoa_reference(value, radix, int_bits);
         for (std::size_t i = 0; i <= text.size(); ++i) {
             auto const byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0U;
             sum1 = static_cast<std::uint16_t>(sum1 + byte);
@@ -65,6 +76,7 @@ int main(int argc, char** argv) {
     std::map<int, unsigned> blocks; // radix: the blocks checked
     unsigned long ltoa_texts = 0;
     bool widths_right = false;
+    int int_bits = 16;
     bool ended = false;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -72,15 +84,14 @@ int main(int argc, char** argv) {
         std::string kind;
         fields >> kind;
         if (kind == "widths") {
-            int int_bits = 0;
             int long_bits = 0;
             fields >> int_bits >> long_bits;
-            // The sweep covers every int where int is 16 bits wide, and
-            // the reference's texts are those of a 16-bit int and a 32-bit long.
-            widths_right = int_bits == 16 && long_bits == 32;
+            // The sweep covers every int where int is 16 bits wide, and the
+            // 16-bit values where it is 32; ltoa's texts are a 32-bit long's.
+            widths_right = (int_bits == 16 || int_bits == 32) && long_bits == 32;
             if (!widths_right) {
                 std::cout << "the target's int and long are " << int_bits << " and " << long_bits
-                          << " bits wide, not 16 and 32\n";
+                          << " bits wide, not 16 or 32 and 32\n";
             }
         } else if (kind == "itoa") {
             int radix = 0;
@@ -93,15 +104,14 @@ int main(int argc, char** argv) {
                 continue;
             }
             ++blocks[radix];
-            if (reference_sums(radix, first) != std::make_pair(sum1, sum2)) {
+            if (reference_sums(radix, first, int_bits) != std::make_pair(sum1, sum2)) {
                 std::ostringstream difference;
                 difference << "itoa, radix " << radix << ": a text of the 16-bit values " << first
                            << " to " << first + block - 1 << " differs from the reference's:";
                 for (unsigned value = first; value < first + block && value < first + 4; ++value) {
-                    auto const signed_value =
-                        static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-                    difference << ' ' << signed_value << " \""
-                               << reference_text(signed_value, radix) << '"';
+                    difference << ' '
+                               << static_cast<std::int16_t>(static_cast<std::uint16_t>(value))
+                               << " \"" << itoa_reference(value, radix, int_bits) << '"';
                 }
                 difference << " ...";
                 report(difference.str());
@@ -133,7 +143,7 @@ int main(int argc, char** argv) {
     }
 
     if (!widths_right) {
-        report("no line gives int's width as 16 bits and long's as 32");
+        report("no line gives int's width as 16 or 32 bits and long's as 32");
     }
     if (!ended) {
         report("the texts end before their last line");

@@ -1,9 +1,10 @@
-// The C library's own itoa and ltoa, on a target with no C++ library
-// (avr-libc's), their texts written out for check_runtime_texts.cpp, on the
+// itoa and ltoa as the program uses them, the C library's own or the
+// stand-ins, on a target with no C++ library (avr-libc's; picolibc's on
+// RISC-V), their texts written out for check_runtime_texts.cpp, on the
 // build machine, to hold against reference_text.h:
-//   ITOA_PART k of ITOA_PARTS: itoa on every 16-bit value in each radix r
-//     of 2 to 36 with (r - 2) % ITOA_PARTS == k - 1, as a checksum a block
-//     of 256 values: "itoa RADIX FIRST SUM1 SUM2";
+//   ITOA_PART k of ITOA_PARTS: itoa on every 16-bit value, as an int, in
+//     each radix r of 2 to 36 with (r - 2) % ITOA_PARTS == k - 1, as a
+//     checksum a block of 256 values: "itoa RADIX FIRST SUM1 SUM2";
 //   LTOA: ltoa on a fixed spread of 32-bit values in every radix, each text
 //     as it is: "ltoa RADIX VALUE TEXT".
 // Where a conversion writes past its terminator: "past NAME RADIX VALUE".
@@ -14,6 +15,10 @@
 #include <stdio.h>
 #include <stdlib.h> // itoa and ltoa are not standard C: only <stdlib.h> may declare them
 #include <string.h>
+
+#if defined(CRT_COMPAT_ITOA) || defined(CRT_COMPAT_LTOA)
+#include "crt_compat.h" // the stand-ins of those the C library lacks
+#endif
 
 #include "canary.h"
 
@@ -35,10 +40,11 @@ void check_past(char const (&text)[Size], char const* name, int radix, long valu
 // A checksum of the texts of a block, the byte sum and the sum of those
 // sums, terminators included, so that a text cut, run on or reordered shows.
 constexpr unsigned block = 256;
-// Room for any 16-bit text in radix 2, its sign and terminator, and a
-// margin that must stay untouched: no larger, since filling and checking it
-// are much of the sweep's time on an 8-bit chip.
-char itoa_text[16 + 1 + 1 + 6];
+// Room for any int's text in radix 2, its sign and terminator, and a margin
+// that must stay untouched: no larger, since filling and checking it are
+// much of the sweep's time on an 8-bit chip. (A negative 16-bit value, as a
+// 32-bit int, is 32 digits outside radix 10.)
+char itoa_text[sizeof(int) * CHAR_BIT + 1 + 1 + 6];
 
 void sweep_itoa(int radix) {
     uint16_t sum1 = 0;
@@ -59,7 +65,10 @@ void sweep_itoa(int radix) {
         }
         ++value;
         if (value % block == 0) {
-            printf("itoa %d %u %u %u\n", radix, static_cast<unsigned>(value - block), sum1, sum2);
+            // The block's first value, in 16 bits: after the last block value
+            // is 0 again, and value - block, an int where int is wider, -256.
+            auto const first = static_cast<uint16_t>(value - block);
+            printf("itoa %d %u %u %u\n", radix, static_cast<unsigned>(first), sum1, sum2);
             sum1 = 0;
             sum2 = 0;
         }
