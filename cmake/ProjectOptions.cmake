@@ -27,6 +27,21 @@ else()
               -Wmissing-declarations -Wundef)
 endif()
 
+# sample_conversions_no_exceptions: for the code of ours that throws nothing
+# and calls nothing that throws, the program and the stand-ins. Built with
+# exceptions, its functions' unwind entries name the C++ personality
+# routine (__aeabi_unwind_cpp_pr0 on 32-bit ARM), which links the whole of
+# libgcc's unwinder into a static program (about 4 KB on the bare-metal
+# ARM targets, and on Linux ARM, whose libgcc is linked statically) that no
+# exception can ever use. A test that throws may still call the stand-ins:
+# nothing throws through them. MSVC compiles every target with CMake's
+# /EHsc, which no option of a target's can take back without a warning
+# (D9025); its programs link no unwinder of their own for it.
+add_library(sample_conversions_no_exceptions INTERFACE)
+if(NOT MSVC)
+  target_compile_options(sample_conversions_no_exceptions INTERFACE -fno-exceptions)
+endif()
+
 # Debian 12's valgrind (3.19) cannot read the DWARF 5 that clang 14 writes by
 # default, and would warn on every run; DWARF 4 it reads. Debug information
 # may come from the builder's flags (a -g in CXXFLAGS) in any configuration,

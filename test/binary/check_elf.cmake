@@ -12,6 +12,14 @@
 # NX_STACK, if set, asks for a program whose stack cannot be executed: its
 # GNU_STACK header says read and write only.
 #
+# NO_UNWINDER, if set, asks for a program that links no unwinder: its symbol
+# table (objdump -t), which must name main, defines none of the unwinder's
+# symbols, by the names GCC's runtimes give them: libgcc's _Unwind_* (the
+# SjLj ones too), 32-bit ARM's __gnu_Unwind_* and __gnu_unwind_*, the ARM
+# EHABI's personality routines (__aeabi_unwind_cpp_pr0 to 2) and the C and
+# C++ ones (__gcc_personality_v0, __gxx_personality_sj0, ...). Code built
+# with exceptions names a personality routine, which links the rest.
+#
 # LINKED_ROUTINES, LINKED_ARCHIVES and LINKED_MEMBERS, if set, name the
 # routines of the C library that a static program links, an item a
 # conversion: itoa; on avr-libc, "__itoa_ncheck|itoa" and
@@ -31,10 +39,42 @@
 #
 # cmake ... [-DCALLS="callee=setup;callee"] [-DREADELF=...] [-DNX_STACK=ON]
 #       [-DLINKED_ROUTINES=itoa -DLINKED_ARCHIVES=libc.a -DLINKED_MEMBERS=itoa.o]
-#       -P check_binary.cmake
+#       [-DNO_UNWINDER=ON] -P check_binary.cmake
 
 binary_read_headers()
 binary_check_patterns("${headers}")
+
+if(NO_UNWINDER)
+  execute_process(COMMAND ${OBJDUMP} -t ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -t ${PROGRAM} failed: ${status}")
+  endif()
+  # A line a symbol, "00002b2c g     F .text\t00000004 __aeabi_unwind_cpp_pr0":
+  # its value, flags, section, size and name. An undefined one (*UND*) is
+  # no unwinder.
+  string(REPLACE ";" "," lines "${symbols}")
+  string(REPLACE "\n" ";" lines "${lines}")
+  set(defined "^[0-9a-f]+ [^\t]* ([^*\t ][^\t]*|[*]ABS[*])\t[0-9a-f]+ ")
+  list(FILTER lines INCLUDE REGEX "${defined}")
+  set(named_main ${lines})
+  list(FILTER named_main INCLUDE REGEX " main$")
+  if(NOT named_main)
+    message(FATAL_ERROR "${PROGRAM}: no symbol names main, and so none can tell whether it links "
+                        "an unwinder; objdump -t printed:\n${symbols}")
+  endif()
+  set(unwinder ${lines})
+  string(CONCAT unwinder_names "_*Unwind_[A-Za-z0-9_]+|__gnu_[Uu]nwind_[A-Za-z0-9_]+|"
+                               "__aeabi_unwind_cpp_pr[0-9]+|__g[cx][cx]_personality_[a-z0-9]+")
+  list(FILTER unwinder INCLUDE REGEX " (${unwinder_names})$")
+  list(TRANSFORM unwinder REPLACE "^.* " "")
+  list(REMOVE_DUPLICATES unwinder)
+  if(unwinder)
+    list(SORT unwinder)
+    list(JOIN unwinder ", " unwinder)
+    message(FATAL_ERROR "${PROGRAM} is to link no unwinder, and links one: ${unwinder}")
+  endif()
+  message(STATUS "${PROGRAM} links no unwinder")
+endif()
 
 # A global symbol in objdump -t's table: "00000000 g     F .text.avr-libc\t00000016 itoa",
 # its value, section and name (a function's flags end in F, an alias's may not).
