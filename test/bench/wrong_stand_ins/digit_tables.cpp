@@ -1,0 +1,1 @@
+// The real stand-ins' tables have no part in the faulty ones.
