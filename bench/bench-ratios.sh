@@ -24,6 +24,8 @@
 #   OUT=DIR  where the figures, the table and the chart go
 #            (default build/bench-results)
 set -eu
+# Figures with a decimal point, and the tools' own words, in any locale.
+export LC_ALL=C
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 if [ -z "${CPU:-}" ]; then
@@ -217,7 +219,7 @@ awk -v builds="$builds" -v timed="$rounds" -v chart="$out/chart" '
         }
     }' "$out/counts.txt" "$out/fastest.txt" >"$out/table.md"
 
-measured="$(date -u +%Y-%m-%d), $(LC_ALL=C lscpu | sed -n 's/^Model name:[[:space:]]*//p'), CPU $cpu, rounds: $rounds"
+measured="$(date -u +%Y-%m-%d), $(lscpu | sed -n 's/^Model name:[[:space:]]*//p'), CPU $cpu, rounds: $rounds"
 echo
 echo "The stand-ins against their peers ($measured):"
 echo

@@ -6,6 +6,8 @@
 #
 # usage: bench/instructions-vs-true.sh [PROGRAM]   (default: the default build's)
 set -eu
+# Figures with a decimal point, and the tools' own words, in any locale.
+export LC_ALL=C
 program=${1:-build/default/sample_conversions}
 
 count() {

@@ -32,6 +32,8 @@
 # usage: bench/program-size.sh BUILD_FOLDER...
 #   e.g. bench/program-size.sh build/newlib-arm build/picolibc-arm build/avr-atmega328p build/wasm32-wasi
 set -eu
+# Figures with a decimal point, and the tools' own words, in any locale.
+export LC_ALL=C
 
 cache_value() { # NAME FOLDER
     sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"

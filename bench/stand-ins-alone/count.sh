@@ -43,6 +43,8 @@
 #   OUT=DIR  keep the programs and the counts there (default: a temporary
 #            folder, removed)
 set -eu
+# Figures with a decimal point, and the tools' own words, in any locale.
+export LC_ALL=C
 cd "$(dirname "$0")/../.."
 script=bench/stand-ins-alone/count.sh
 # The most callgrind's and qemu-user's counts of a cell on x86-64 may differ,
