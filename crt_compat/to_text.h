@@ -283,16 +283,30 @@ void put_wide_decimal(char* text, Unsigned value) {
 // pair. Where the compiler says the byte order (GCC and clang), the four
 // bytes are one word and one store, the pair shifted past the hundreds'
 // digit in either order: 19.1 against 19.4 on int 1-3 digits, 19.3 against
-// 19.6 on long, which brings both to their bounds of 19.2 and 19.5.
+// 19.6 on long, which brings both to their bounds of 19.2 and 19.5. The
+// pair is one load, from the table aligned for it, and the word is stored
+// a byte at a time, which GCC merges into one store where the target
+// stores a word at any address: copied through locals by memcpy, where GCC
+// assumes slow unaligned access (riscv64) the locals were on the stack, and
+// -fstack-protector-strong guarded every path of itoa for them, which cost
+// 44.2 against 29.9 on int 1-3 digits in radix 10 on riscv64 (with radix 2
+// out of line, below), 45.6 against 31.3 on long. The word is hidden from
+// GCC, which otherwise proves its last byte 0 and masks it before the
+// store: an instruction more on x86-64.
 inline void put_three(char* text, uint32_t value) {
     uint32_t const hundreds = (value * 5243U) >> 19U;
     size_t const rest = value - hundreds * 100U;
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE)
-    uint16_t pair = 0;
-    __builtin_memcpy(&pair, &crt_compat::detail::decimal_pairs.pairs.text[2 * rest], 2);
-    constexpr unsigned lead_shift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 24;
-    uint32_t const word = (uint32_t{pair} << 8U) + (('0' + hundreds) << lead_shift);
-    __builtin_memcpy(text, &word, 4);
+    using AliasingPair __attribute__((__may_alias__)) = uint16_t;
+    uint32_t const pair = *reinterpret_cast<AliasingPair const*>(
+        &crt_compat::detail::decimal_pairs.pairs.text[2 * rest]);
+    constexpr bool little_endian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    constexpr unsigned lead_shift = little_endian ? 0 : 24;
+    uint32_t word = (pair << 8U) + (('0' + hundreds) << lead_shift);
+    __asm__("" : "+r"(word));
+    for (unsigned byte = 0; byte < 4; ++byte) {
+        text[byte] = static_cast<char>(word >> (8U * (little_endian ? byte : 3 - byte)));
+    }
 #else
     text[0] = static_cast<char>('0' + hundreds);
     put_two(text + 1, rest);
