@@ -116,8 +116,14 @@ inline void put_two(char* text, size_t pair) {
 // 105.0 on long random bits and 59.9 against 64.3 on every length (count.sh
 // with the host's g++; the last two over their bounds without it).
 // Elsewhere, as on the 32-bit targets, the fraction is 32 bits wide, in the
-// low half of a 64-bit product, from which each pair is shifted out.
-#if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE)
+// low half of a 64-bit product, from which each pair is shifted out; so too
+// where the 128-bit product is a call of libgcc's __multi3
+// (CRT_COMPAT_PRODUCT_CALLS, which the build defines when call_probe.cpp's
+// object names it: sparc64): there, 107.2 against 250.6 on int random
+// bits, 69.8 against 146.1 on every length, 199.5 against 493.3 on long
+// random bits and 117.3 against 264.1 on every length.
+#if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
+    !defined(CRT_COMPAT_PRODUCT_CALLS)
 __extension__ using ScaledProduct = unsigned __int128;
 using Fraction = uint64_t;
 #else
@@ -636,6 +642,23 @@ CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits
     return buffer;
 }
 
+// Writes the text of bits in radix 2 and its terminator at buffer; returns
+// buffer. Jumped to where the bit width is a call of libgcc's
+// (CRT_COMPAT_BIT_WIDTH_CALLS, which the build defines when
+// call_probe.cpp's object names __clz...: riscv64, sparc64, alpha, hppa):
+// inline, the call made GCC save the registers it clobbers on entry to
+// itoa, on every path: on riscv64, with put_three's stores, 29.9 against
+// 42.9 on int 1-3 digits in radix 10, 84.8 against 97.8 on random bits
+// (long 31.3 against 43.3, 161.3 against 173.3).
+// Elsewhere inline, as a jump cost 65.0 against 62.6 on int 1-3 digits in
+// radix 2 on x86-64, and made GCC save registers on entry to ltoa on s390x:
+// 41.1 against 25.4 on long 1-3 digits in radix 10.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* binary_text(Unsigned bits, char* buffer) {
+    *power_of_two_text<1>(buffer, bits) = '\0';
+    return buffer;
+}
+
 // Writes the text of value in radix and its terminator at buffer; returns
 // buffer. Radix 10 first, then 16, 8 and 2, each by a comparison, and every
 // radix but 10 and 2 in a function of its own, which this one jumps to, so
@@ -656,8 +679,12 @@ char* to_text(Signed value, char* buffer, int radix) {
             return pairs_radix_text<3>(bits, buffer);
         }
         if (radix == 2) {
+#if defined(CRT_COMPAT_BIT_WIDTH_CALLS)
+            return binary_text(bits, buffer);
+#else
             *power_of_two_text<1>(buffer, bits) = '\0';
             return buffer;
+#endif
         }
         return other_radix_text(bits, buffer, radix);
     }
