@@ -298,11 +298,18 @@ void put_wide_decimal(char* text, Unsigned value) {
 // 44.2 against 29.9 on int 1-3 digits in radix 10 on riscv64 (with radix 2
 // out of line, below), 45.6 against 31.3 on long. The word is hidden from
 // GCC, which otherwise proves its last byte 0 and masks it before the
-// store: an instruction more on x86-64.
+// store: an instruction more on x86-64. Where a word's store at any address
+// is more than one store (CRT_COMPAT_BYTE_STORES, which the build defines
+// when store_probe.cpp's two objects differ in size), the digit and the
+// pair are written as elsewhere: 29.0 against 29.9 on int 1-3 digits on
+// riscv64, 31.6 against 32.1 on mips64el, 30.0 against 30.6 on hppa, and
+// 34.6 against 35.8 on long on sparc64, under std::to_chars's 34.8 there;
+// on alpha 51.3 against 51.4, for 97.9 against 96.6 on every length.
 inline void put_three(char* text, uint32_t value) {
     uint32_t const hundreds = (value * 5243U) >> 19U;
     size_t const rest = value - hundreds * 100U;
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE)
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE) &&               \
+    !defined(CRT_COMPAT_BYTE_STORES)
     using AliasingPair __attribute__((__may_alias__)) = uint16_t;
     uint32_t const pair = *reinterpret_cast<AliasingPair const*>(
         &crt_compat::detail::decimal_pairs.pairs.text[2 * rest]);
