@@ -27,8 +27,10 @@ struct PairTables {
 };
 
 // Radix 10's two tables, and the place of the terminator of each value
-// below 100, 1 or 2, so that its text takes no test of its length.
-struct DecimalTables {
+// below 100, 1 or 2, so that its text takes no test of its length. Aligned,
+// so that each pair of the second table is one aligned load of two bytes
+// (put_three).
+struct alignas(2) DecimalTables {
     DigitPairs<10> leads;
     DigitPairs<10> pairs;
     unsigned char terminator_at[100];

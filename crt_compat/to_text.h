@@ -116,8 +116,14 @@ inline void put_two(char* text, size_t pair) {
 // 105.0 on long random bits and 59.9 against 64.3 on every length (count.sh
 // with the host's g++; the last two over their bounds without it).
 // Elsewhere, as on the 32-bit targets, the fraction is 32 bits wide, in the
-// low half of a 64-bit product, from which each pair is shifted out.
-#if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE)
+// low half of a 64-bit product, from which each pair is shifted out; so too
+// where the 128-bit product is a call of libgcc's __multi3
+// (CRT_COMPAT_PRODUCT_CALLS, which the build defines when call_probe.cpp's
+// object names it: sparc64): there, 107.2 against 250.6 on int random
+// bits, 69.8 against 146.1 on every length, 199.5 against 493.3 on long
+// random bits and 117.3 against 264.1 on every length.
+#if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
+    !defined(CRT_COMPAT_PRODUCT_CALLS)
 __extension__ using ScaledProduct = unsigned __int128;
 using Fraction = uint64_t;
 #else
@@ -283,16 +289,37 @@ void put_wide_decimal(char* text, Unsigned value) {
 // pair. Where the compiler says the byte order (GCC and clang), the four
 // bytes are one word and one store, the pair shifted past the hundreds'
 // digit in either order: 19.1 against 19.4 on int 1-3 digits, 19.3 against
-// 19.6 on long, which brings both to their bounds of 19.2 and 19.5.
+// 19.6 on long, which brings both to their bounds of 19.2 and 19.5. The
+// pair is one load, from the table aligned for it, and the word is stored
+// a byte at a time, which GCC merges into one store where the target
+// stores a word at any address: copied through locals by memcpy, where GCC
+// assumes slow unaligned access (riscv64) the locals were on the stack, and
+// -fstack-protector-strong guarded every path of itoa for them, which cost
+// 44.2 against 29.9 on int 1-3 digits in radix 10 on riscv64 (with radix 2
+// out of line, below), 45.6 against 31.3 on long. The word is hidden from
+// GCC, which otherwise proves its last byte 0 and masks it before the
+// store: an instruction more on x86-64. Where a word's store at any address
+// is more than one store (CRT_COMPAT_BYTE_STORES, which the build defines
+// when store_probe.cpp's two objects differ in size), the digit and the
+// pair are written as elsewhere: 29.0 against 29.9 on int 1-3 digits on
+// riscv64, 31.6 against 32.1 on mips64el, 30.0 against 30.6 on hppa, and
+// 34.6 against 35.8 on long on sparc64, under std::to_chars's 34.8 there;
+// on alpha 51.3 against 51.4, for 97.9 against 96.6 on every length.
 inline void put_three(char* text, uint32_t value) {
     uint32_t const hundreds = (value * 5243U) >> 19U;
     size_t const rest = value - hundreds * 100U;
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE)
-    uint16_t pair = 0;
-    __builtin_memcpy(&pair, &crt_compat::detail::decimal_pairs.pairs.text[2 * rest], 2);
-    constexpr unsigned lead_shift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 24;
-    uint32_t const word = (uint32_t{pair} << 8U) + (('0' + hundreds) << lead_shift);
-    __builtin_memcpy(text, &word, 4);
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE) &&               \
+    !defined(CRT_COMPAT_BYTE_STORES)
+    using AliasingPair __attribute__((__may_alias__)) = uint16_t;
+    uint32_t const pair = *reinterpret_cast<AliasingPair const*>(
+        &crt_compat::detail::decimal_pairs.pairs.text[2 * rest]);
+    constexpr bool little_endian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    constexpr unsigned lead_shift = little_endian ? 0 : 24;
+    uint32_t word = (pair << 8U) + (('0' + hundreds) << lead_shift);
+    __asm__("" : "+r"(word));
+    for (unsigned byte = 0; byte < 4; ++byte) {
+        text[byte] = static_cast<char>(word >> (8U * (little_endian ? byte : 3 - byte)));
+    }
 #else
     text[0] = static_cast<char>('0' + hundreds);
     put_two(text + 1, rest);
@@ -622,6 +649,23 @@ CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits
     return buffer;
 }
 
+// Writes the text of bits in radix 2 and its terminator at buffer; returns
+// buffer. Jumped to where the bit width is a call of libgcc's
+// (CRT_COMPAT_BIT_WIDTH_CALLS, which the build defines when
+// call_probe.cpp's object names __clz...: riscv64, sparc64, alpha, hppa):
+// inline, the call made GCC save the registers it clobbers on entry to
+// itoa, on every path: on riscv64, with put_three's stores, 29.9 against
+// 42.9 on int 1-3 digits in radix 10, 84.8 against 97.8 on random bits
+// (long 31.3 against 43.3, 161.3 against 173.3).
+// Elsewhere inline, as a jump cost 65.0 against 62.6 on int 1-3 digits in
+// radix 2 on x86-64, and made GCC save registers on entry to ltoa on s390x:
+// 41.1 against 25.4 on long 1-3 digits in radix 10.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* binary_text(Unsigned bits, char* buffer) {
+    *power_of_two_text<1>(buffer, bits) = '\0';
+    return buffer;
+}
+
 // Writes the text of value in radix and its terminator at buffer; returns
 // buffer. Radix 10 first, then 16, 8 and 2, each by a comparison, and every
 // radix but 10 and 2 in a function of its own, which this one jumps to, so
@@ -642,8 +686,12 @@ char* to_text(Signed value, char* buffer, int radix) {
             return pairs_radix_text<3>(bits, buffer);
         }
         if (radix == 2) {
+#if defined(CRT_COMPAT_BIT_WIDTH_CALLS)
+            return binary_text(bits, buffer);
+#else
             *power_of_two_text<1>(buffer, bits) = '\0';
             return buffer;
+#endif
         }
         return other_radix_text(bits, buffer, radix);
     }

@@ -206,6 +206,32 @@ configure() {
         hardened="not hardened: the compiler has no stack protector for the target"
     fi
     rm -f "$dir/probe.cpp" "$dir/probe.o"
+    # The operations that are calls of the compiler's runtime on the target,
+    # and whether a word's store at any address is more than one store, as
+    # the build probes them (crt_compat/CMakeLists.txt), where the sources
+    # have the probes (an older checkout's may not).
+    if [ -f "$sources/call_probe.cpp" ]; then
+        "$2" -std=c++17 -O2 -c "$sources/call_probe.cpp" -o "$dir/call_probe.o" ||
+            die "$1: $2 could not compile $sources/call_probe.cpp"
+        if grep -aq __clz "$dir/call_probe.o"; then
+            flags="$flags -DCRT_COMPAT_BIT_WIDTH_CALLS"
+        fi
+        if grep -aq __multi3 "$dir/call_probe.o"; then
+            flags="$flags -DCRT_COMPAT_PRODUCT_CALLS"
+        fi
+        rm -f "$dir/call_probe.o"
+    fi
+    if [ -f "$sources/store_probe.cpp" ]; then
+        if ! "$2" -std=c++17 -O2 -c "$sources/store_probe.cpp" -o "$dir/store_unaligned.o" ||
+            ! "$2" -std=c++17 -O2 -DCRT_COMPAT_PROBE_ALIGNED -c "$sources/store_probe.cpp" \
+                -o "$dir/store_aligned.o"; then
+            die "$1: $2 could not compile $sources/store_probe.cpp"
+        fi
+        if [ "$(wc -c <"$dir/store_unaligned.o")" != "$(wc -c <"$dir/store_aligned.o")" ]; then
+            flags="$flags -DCRT_COMPAT_BYTE_STORES"
+        fi
+        rm -f "$dir/store_unaligned.o" "$dir/store_aligned.o"
+    fi
     cat >"$dir/config" <<EOF
 abi='$1'
 cxx='$2'
