@@ -174,21 +174,36 @@ if(NX_STACK)
   endif()
 endif()
 
+# Sets variable to main's code as the part of the whole disassembly from
+# main's label up to the blank line after it, behind objdump's line that
+# names the file format; and whole_variable, if given, to the whole.
+function(main_from_whole_disassembly variable)
+  execute_process(COMMAND ${OBJDUMP} -d ${PROGRAM} OUTPUT_VARIABLE whole RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -d ${PROGRAM} failed: ${status}")
+  endif()
+  if(NOT whole MATCHES "^([^\n]*\n[^\n]*file format [^\n]*\n).*(\n[0-9a-f]+ <main>:\n.*)$")
+    message(FATAL_ERROR "${PROGRAM}: no main in objdump's disassembly")
+  endif()
+  set(file_line "${CMAKE_MATCH_1}")
+  set(code "${CMAKE_MATCH_2}")
+  string(FIND "${code}" "\n\n" end)
+  string(SUBSTRING "${code}" 0 ${end} code)
+  set(${variable} "${file_line}${code}\n" PARENT_SCOPE)
+  if(ARGC GREATER 1)
+    set(${ARGV1} "${whole}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 if(CALLS)
   # main's code alone; an objdump before binutils 2.32 (avr-objdump 2.26)
-  # disassembles no one function by name, and then main's code is the part
-  # of the whole disassembly from main's label up to the blank line after it.
+  # disassembles no one function by name, and then main's code is read from
+  # the whole disassembly.
   execute_process(COMMAND ${OBJDUMP} -d --disassemble=main ${PROGRAM} OUTPUT_VARIABLE code
                   ERROR_VARIABLE error RESULT_VARIABLE status)
   if(NOT status EQUAL 0 AND error MATCHES "--disassemble' doesn't allow an argument")
-    execute_process(COMMAND ${OBJDUMP} -d ${PROGRAM} OUTPUT_VARIABLE code RESULT_VARIABLE status)
-    if(status EQUAL 0 AND code MATCHES "^([^\n]*\n[^\n]*file format [^\n]*\n).*(\n[0-9a-f]+ <main>:\n.*)$")
-      set(file_line "${CMAKE_MATCH_1}")
-      set(code "${CMAKE_MATCH_2}")
-      string(FIND "${code}" "\n\n" end)
-      string(SUBSTRING "${code}" 0 ${end} code)
-      set(code "${file_line}${code}\n")
-    endif()
+    main_from_whole_disassembly(code)
+    set(status 0)
   endif()
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} -d --disassemble=main ${PROGRAM} failed: ${status}\n${error}")
@@ -267,19 +282,9 @@ if(CALLS)
     set(delay_slots 1)
   elseif(code MATCHES "file format elf32-hppa")
     set(delay_slots 1)
-    execute_process(COMMAND ${OBJDUMP} -d ${PROGRAM} OUTPUT_VARIABLE whole_code RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "${OBJDUMP} -d ${PROGRAM} failed: ${status}")
-    endif()
     # objdump 2.40 stops PA-RISC's --disassemble=main at main's first
-    # conditional branch: main's code is the whole disassembly's part from
-    # main's label up to the blank line after it.
-    if(NOT whole_code MATCHES "\n[0-9a-f]+ <main>:\n.*$")
-      message(FATAL_ERROR "${PROGRAM}: no main in objdump's disassembly")
-    endif()
-    set(code "${CMAKE_MATCH_0}")
-    string(FIND "${code}" "\n\n" end)
-    string(SUBSTRING "${code}" 0 ${end} code)
+    # conditional branch: main's code is read from the whole disassembly.
+    main_from_whole_disassembly(code whole_code)
     execute_process(COMMAND ${READELF} -s -r -W ${PROGRAM} OUTPUT_VARIABLE table RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "${READELF} -s -r -W ${PROGRAM} failed: ${status}")
