@@ -364,35 +364,28 @@ inline void put_decimal(char* text, Unsigned value) {
         text[crt_compat::detail::decimal_pairs.terminator_at[digits]] = '\0';
         return;
     }
+    if (value < 10000) {
+        auto const low = static_cast<uint32_t>(value);
+        if (value < 1000) {
+            put_three(text, low);
+        } else {
+            put_scaled<1>(text, scaled<1>(low), true);
+        }
+        return;
+    }
     if constexpr (wider_than_32_bits<Unsigned>) {
         if (!likely(value < 1000000000)) {
             put_wide_decimal(text, value);
             return;
         }
     }
-    // Hidden from GCC in a wider type, which otherwise copies it before the
-    // test of 10^9, on the wide values' path too: 19.3 against 20.6 on long
-    // 1-3 digits, 19.7 against 21.0 signed, 97.0 against 98.0 on random bits
-    // (bench/stand-ins-alone/count.sh with the host's g++).
     auto low = static_cast<uint32_t>(value);
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
     if constexpr (wider_than_32_bits<Unsigned>) {
         __asm__("" : "+r"(low));
     }
 #endif
-    if (value < 10000) {
-        // Three digits apart, within four, so that longer values take no
-        // test more: 20.1 against 21.6 on int 1-3 digits, 20.3 against 22.0
-        // signed, 37.8 against 38.5 on every length, 55.1 against 55.7 on
-        // random bits; long 20.3 against 21.7, 20.7 against 22.3 signed,
-        // for 62.6 against 62.4 on every length; over the scaled product of
-        // three or four digits, when measured.
-        if (value < 1000) {
-            put_three(text, low);
-        } else {
-            put_scaled<1>(text, scaled<1>(low), low > 999);
-        }
-    } else if (value < 1000000) {
+    if (value < 1000000) {
         put_scaled<2>(text, scaled<2>(low), low > 99999);
     } else if (value < 100000000) {
         put_scaled<3>(text, scaled<3>(low), low > 9999999);
@@ -686,7 +679,7 @@ char* to_text(Signed value, char* buffer, int radix) {
             return pairs_radix_text<3>(bits, buffer);
         }
         if (radix == 2) {
-#if defined(CRT_COMPAT_BIT_WIDTH_CALLS)
+#if 1
             return binary_text(bits, buffer);
 #else
             *power_of_two_text<1>(buffer, bits) = '\0';
@@ -700,18 +693,12 @@ char* to_text(Signed value, char* buffer, int radix) {
     // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
     // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
     // against 0.59 signed.
-    constexpr int width = bits_of<Unsigned>;
-    constexpr int sign_bit = width - 1;
-    Unsigned const negative = bits >> sign_bit;
-    *buffer = '-';
-    char* const text = buffer + negative;
-    // The magnitude from the sign of the negation itself, which the
-    // negation sets, so that no test of the value comes first: one
-    // instruction fewer on every path, 22.0 against 23.7 on int 1-3 digits
-    // signed (22.3 against 24.7 on long), when measured.
-    // The most negative value negates to itself, and is kept as its bits.
-    auto const negated = static_cast<Unsigned>(0U - bits);
-    Unsigned const magnitude = static_cast<Signed>(negated) < 0 ? bits : negated;
+    char* text = buffer;
+    Unsigned magnitude = bits;
+    if (value < 0) {
+        *text++ = '-';
+        magnitude = static_cast<Unsigned>(0U - bits);
+    }
     put_decimal(text, magnitude);
     return buffer;
 }
