@@ -121,9 +121,15 @@ inline void put_two(char* text, size_t pair) {
 // (CRT_COMPAT_PRODUCT_CALLS, which the build defines when call_probe.cpp's
 // object names it: sparc64): there, 107.2 against 250.6 on int random
 // bits, 69.8 against 146.1 on every length, 199.5 against 493.3 on long
-// random bits and 117.3 against 264.1 on every length.
+// random bits and 117.3 against 264.1 on every length; and so too where the
+// compiler keeps a chain of such products 128 bits wide, multiplying the
+// zero high half of each fraction too (CRT_COMPAT_WIDE_CHAINS, which the
+// build defines where chain_probe.cpp's plain object is the larger:
+// powerpc64le): there, 68.7 against 94.9 on int random bits, 47.2 against
+// 61.5 on every length, 139.7 against 186.6 on long random bits and 83.7
+// against 109.6 on every length (count.sh, 2027-01-03).
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
-    !defined(CRT_COMPAT_PRODUCT_CALLS)
+    !defined(CRT_COMPAT_PRODUCT_CALLS) && !defined(CRT_COMPAT_WIDE_CHAINS)
 __extension__ using ScaledProduct = unsigned __int128;
 using Fraction = uint64_t;
 #else

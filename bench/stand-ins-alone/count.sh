@@ -183,6 +183,16 @@ else
 fi
 out=$(cd "$out" && pwd)
 
+# size_of SOURCE CXX [DEFINITION]: the size of a probe's object in $dir,
+# compiled by CXX plain or with -DDEFINITION, as the build compiles it.
+size_of() {
+    object=$dir/probe_sized.o
+    "$2" -std=c++17 -O2 ${3:+"-D$3"} -c "$sources/$1" -o "$object" ||
+        die "$2 could not compile $sources/$1"
+    wc -c <"$object"
+    rm -f "$object"
+}
+
 # configure NAME CXX QEMU SYSROOT PACKAGE: DIR=$out/NAME, its compiler and
 # flags: the stand-ins' release flags, and their hardening where the
 # compiler has a stack protector for the target, as the build probes it
@@ -207,7 +217,8 @@ configure() {
     fi
     rm -f "$dir/probe.cpp" "$dir/probe.o"
     # The operations that are calls of the compiler's runtime on the target,
-    # and whether a word's store at any address is more than one store, as
+    # whether a word's store at any address is more than one store, and
+    # whether a chain of 128-bit products stays 128 bits wide, as
     # the build probes them (crt_compat/CMakeLists.txt), where the sources
     # have the probes (an older checkout's may not).
     if [ -f "$sources/call_probe.cpp" ]; then
@@ -222,15 +233,16 @@ configure() {
         rm -f "$dir/call_probe.o"
     fi
     if [ -f "$sources/store_probe.cpp" ]; then
-        if ! "$2" -std=c++17 -O2 -c "$sources/store_probe.cpp" -o "$dir/store_unaligned.o" ||
-            ! "$2" -std=c++17 -O2 -DCRT_COMPAT_PROBE_ALIGNED -c "$sources/store_probe.cpp" \
-                -o "$dir/store_aligned.o"; then
-            die "$1: $2 could not compile $sources/store_probe.cpp"
-        fi
-        if [ "$(wc -c <"$dir/store_unaligned.o")" != "$(wc -c <"$dir/store_aligned.o")" ]; then
+        unaligned=$(size_of store_probe.cpp "$2")
+        if [ "$unaligned" != "$(size_of store_probe.cpp "$2" CRT_COMPAT_PROBE_ALIGNED)" ]; then
             flags="$flags -DCRT_COMPAT_BYTE_STORES"
         fi
-        rm -f "$dir/store_unaligned.o" "$dir/store_aligned.o"
+    fi
+    if [ -f "$sources/chain_probe.cpp" ]; then
+        wide=$(size_of chain_probe.cpp "$2")
+        if [ "$wide" -gt "$(size_of chain_probe.cpp "$2" CRT_COMPAT_PROBE_NARROWED)" ]; then
+            flags="$flags -DCRT_COMPAT_WIDE_CHAINS"
+        fi
     fi
     cat >"$dir/config" <<EOF
 abi='$1'
