@@ -49,6 +49,16 @@ constexpr crt_compat::detail::OctalTables make_octal_tables() {
     return tables;
 }
 
+constexpr crt_compat::detail::BinaryNibbles make_binary_nibbles() {
+    crt_compat::detail::BinaryNibbles nibbles{};
+    for (size_t bits = 0; bits < 16; ++bits) {
+        for (size_t digit = 0; digit < 4; ++digit) {
+            nibbles.text[4 * bits + digit] = static_cast<char>('0' + ((bits >> (3 - digit)) & 1U));
+        }
+    }
+    return nibbles;
+}
+
 } // namespace
 
 namespace crt_compat::detail {
@@ -56,5 +66,6 @@ namespace crt_compat::detail {
 extern constexpr DecimalTables decimal_pairs = make_decimal_tables();
 extern constexpr OctalTables octal_pairs = make_octal_tables();
 extern constexpr PairTables<16> hex_pairs{make_leads<16>(), make_pairs<16>()};
+extern constexpr BinaryNibbles binary_nibbles = make_binary_nibbles();
 
 } // namespace crt_compat::detail

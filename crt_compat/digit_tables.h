@@ -44,6 +44,11 @@ struct OctalTables {
     unsigned char last_pair_at[64];
 };
 
+// The binary text of every four bits, "0000" to "1111", aligned as a word.
+struct alignas(4) BinaryNibbles {
+    char text[4 * 16];
+};
+
 // "0123456789abcdefghijklmnopqrstuvwxyz" and its terminator.
 extern char const digit_chars[37];
 // "0" to "9" and "10" to "99", "00" to "99", and the terminators' places.
@@ -51,6 +56,8 @@ extern DecimalTables const decimal_pairs;
 // "0" to "7" and "10" to "77", "00" to "77" (six bits of a value), and the
 // places of a short text.
 extern OctalTables const octal_pairs;
+// "0000" to "1111".
+extern BinaryNibbles const binary_nibbles;
 // "00" to "ff": one byte of a value.
 extern PairTables<16> const hex_pairs;
 

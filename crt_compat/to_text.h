@@ -525,6 +525,49 @@ char* power_of_two_text(char* text, Unsigned value) {
     return end;
 }
 
+// Copies the four chars at from to text, as copy_pair copies two.
+inline void copy_four(char* text, char const* from) {
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    __builtin_memcpy(text, from, 4);
+#else
+    char digits[4];
+    memcpy(digits, from, 4);
+    text[0] = digits[0];
+    text[1] = digits[1];
+    text[2] = digits[2];
+    text[3] = digits[3];
+#endif
+}
+
+// Radix 2: four digits a step from the end, each four one copy from a
+// table of the text of every four bits; where four digits or more are
+// written, the first four first, which the steps from the end overlap.
+// Where a word's store at any address is more than one store
+// (CRT_COMPAT_BYTE_STORES), four digits a step from the value itself, as
+// radix 4 and 32 are written.
+template <typename Unsigned>
+char* binary_digits(char* text, Unsigned value) {
+#if defined(CRT_COMPAT_BYTE_STORES)
+    return power_of_two_text<1>(text, value);
+#else
+    auto const length = static_cast<ptrdiff_t>(bit_width(static_cast<Unsigned>(value | 1U)));
+    char* const end = text + length;
+    if (length < 4) {
+        for (char* digit = end; digit != text; value >>= 1) {
+            *--digit = static_cast<char>('0' + (value & 1U));
+        }
+        return end;
+    }
+    char const* const nibbles = crt_compat::detail::binary_nibbles.text;
+    copy_four(text, &nibbles[4 * static_cast<size_t>((value >> (length - 4)) & 15U)]);
+    for (char* digit = end; digit - text >= 4; value >>= 4) {
+        digit -= 4;
+        copy_four(digit, &nibbles[4 * static_cast<size_t>(value & 15U)]);
+    }
+    return end;
+#endif
+}
+
 // Any other radix: the length by multiplying, which is cheaper than dividing,
 // then one division a digit.
 template <typename Unsigned>
@@ -661,7 +704,7 @@ CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits
 // 41.1 against 25.4 on long 1-3 digits in radix 10.
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* binary_text(Unsigned bits, char* buffer) {
-    *power_of_two_text<1>(buffer, bits) = '\0';
+    *binary_digits(buffer, bits) = '\0';
     return buffer;
 }
 
@@ -688,7 +731,7 @@ char* to_text(Signed value, char* buffer, int radix) {
 #if 1
             return binary_text(bits, buffer);
 #else
-            *power_of_two_text<1>(buffer, bits) = '\0';
+            *binary_digits(buffer, bits) = '\0';
             return buffer;
 #endif
         }
