@@ -742,6 +742,15 @@ char* to_text(Signed value, char* buffer, int radix) {
     // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
     // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
     // against 0.59 signed.
+    if constexpr (!wider_than_32_bits<Unsigned>) {
+        if (value >= 0) {
+            put_decimal(buffer, bits);
+            return buffer;
+        }
+        *buffer = '-';
+        put_decimal(buffer + 1, static_cast<Unsigned>(0U - bits));
+        return buffer;
+    }
     char* text = buffer;
     Unsigned magnitude = bits;
     if (value < 0) {
