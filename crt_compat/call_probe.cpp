@@ -5,6 +5,8 @@
 // - __clz...: the bit width, __builtin_clzll, is a call (riscv64 without
 //   Zbb, sparc64, alpha, hppa).
 // - __multi3: the 64 by 64 to 128-bit product is a call (sparc64).
+// - div: the quotient of two unsigned ints is a call ($$divU on hppa,
+//   __divlu on alpha, __aeabi_uidiv on armhf, __udivmodhi4 on AVR).
 
 int crt_compat_probe_bit_width(unsigned long long value) {
 #if defined(__GNUC__)
@@ -20,3 +22,5 @@ unsigned long long crt_compat_probe_product(unsigned long long left, unsigned lo
     return static_cast<unsigned long long>((Wide{left} * right) >> 64U);
 }
 #endif
+
+unsigned crt_compat_probe_quotient(unsigned value, unsigned divisor) { return value / divisor; }

@@ -568,58 +568,20 @@ char* binary_digits(char* text, Unsigned value) {
 #endif
 }
 
-// Any other radix: the length by multiplying, which is cheaper than dividing,
-// then one division a digit.
-template <typename Unsigned>
-char* any_radix_text(char* text, Unsigned value, int radix) {
-    auto const unsigned_radix = static_cast<Unsigned>(radix);
-    // One or two digits straight away, without a branch between them: the
-    // first digit, then the last over it or past it, by an index of 0 or
-    // 1, so that no byte is written past the terminator. 0.56 to 0.77
-    // against 1.03 to 1.11 times std::to_chars's ns on int 1-3 digits in
-    // radix 36, 0.68 to 0.73 against 0.92 to 1.06 on long, for as many
-    // instructions (35.0 and 34.0), and 97.7 against 98.7 on int random
-    // bits. With the digit chosen by a conditional expression, GCC
-    // branched there (0.97 to 1.12 on int), and with the quotient also
-    // taken as a product by the radix's reciprocal from a table, it tested
-    // the product's overflow and branched on that (1.31 to 1.41). The
-    // powers below start from the radix's cube.
-    Unsigned const square = unsigned_radix * unsigned_radix;
-    if (value < square) {
-        Unsigned const first = value / unsigned_radix;
-        Unsigned const last = value - first * unsigned_radix;
-        size_t const two = first != 0 ? 1 : 0;
-        text[0] = digit_chars[first];
-        text[two] = digit_chars[last];
-        return text + 1 + two;
+// Any other radix: one or two digits by one quotient, in other_radix_text
+// itself; three and more out of line, the length by multiplying, then one
+// division a digit. The reciprocals of radix 3 to 36, each 2^16 over the
+// radix rounded up, by which a product and a shift give the quotient of any
+// value below the radix's square exactly, where a quotient is a call.
+struct Reciprocals {
+    uint16_t of[37];
+};
+constexpr Reciprocals make_reciprocals() {
+    Reciprocals reciprocals{};
+    for (unsigned radix = 3; radix <= 36; ++radix) {
+        reciprocals.of[radix] = static_cast<uint16_t>(0x10000U / radix + 1U);
     }
-    ptrdiff_t length = 3;
-    if constexpr (wider_than_32_bits<Unsigned>) {
-        // Each power stays at most last_power before it grows, so it never wraps.
-        Unsigned const last_power = value / unsigned_radix;
-        for (Unsigned power = square; power <= last_power; power *= unsigned_radix) {
-            ++length;
-        }
-    } else {
-        // In 64 bits, no power of a radix up to 36 that a 32-bit value
-        // reaches wraps, and no division is needed: 103.8 against 114.8 on
-        // int random bits in radix 36.
-        uint64_t const radix_64 = unsigned_radix;
-        for (uint64_t power = radix_64 * radix_64 * radix_64; power <= value; power *= radix_64) {
-            ++length;
-        }
-    }
-    char* const end = text + length;
-    // The digits from the last back to the second, then the first, which is
-    // the value that is left: one division fewer, 43.4 against 47.9 on int
-    // 1-3 digits in radix 36 when it was measured.
-    for (char* digit = end - 1; digit != text; --digit) {
-        Unsigned const rest = value / unsigned_radix;
-        *digit = digit_chars[value - rest * unsigned_radix];
-        value = rest;
-    }
-    *text = digit_chars[value];
-    return end;
+    return reciprocals;
 }
 
 // Kept out of line: see to_text.
@@ -639,6 +601,137 @@ char* any_radix_text(char* text, Unsigned value, int radix) {
 #define CRT_COMPAT_LINE_ALIGNED
 #endif
 
+// Writes the text of value, at least radix's square, and its terminator at
+// buffer; returns buffer. Out of line, jumped to, so that the path of one or
+// two digits saves no register and sets up no frame (with radix 4 and 32
+// out of line too): 33.0 against 35.0 on int 1-3 digits in radix 36 on
+// x86-64, 31.0 against 34.0 on long, 41.0 against 53.0 on riscv64, 57.0
+// against 59.0 on s390x. The jump costs on random bits: 100.7 against 97.7
+// on int on x86-64, 184.5 against 180.5 on long, 132.7 against 124.6 on
+// sparc64.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int radix) {
+#if defined(CRT_COMPAT_PORTABLE)
+    constexpr bool portable = true;
+#else
+    constexpr bool portable = false;
+#endif
+    auto const unsigned_radix = static_cast<Unsigned>(radix);
+    Unsigned const square = unsigned_radix * unsigned_radix;
+    ptrdiff_t length = 3;
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        // Each power stays at most last_power before it grows, so it never wraps.
+        Unsigned const last_power = value / unsigned_radix;
+        for (Unsigned power = square; power <= last_power; power *= unsigned_radix) {
+            ++length;
+        }
+    } else if constexpr (UINTPTR_MAX > 0xFFFFFFFFU && !portable) {
+        // In 64 bits, no power of a radix up to 36 that a 32-bit value
+        // reaches wraps, and no division is needed, where 64 bits are a
+        // register.
+        uint64_t const radix_64 = unsigned_radix;
+        for (uint64_t power = radix_64 * radix_64 * radix_64; power <= value; power *= radix_64) {
+            ++length;
+        }
+    } else {
+        // Where 64 bits are two registers, in 32 bits. Where a quotient is a
+        // call, each power grows until its product wraps: 648.1 against
+        // 651.6 on random bits on armhf, 986.7 against 989.3 on hppa, over
+        // the powers in 64 bits. Elsewhere one division, of the value by the
+        // radix's fourth power (36^4 is under 2^32), leaves the digits past
+        // the fourth to count: 152.2 against 208.0 on i686,
+        // 101.3 against 134.7 on m68k, 119.2 against 141.7 on mips, 128.7
+        // against 155.2 on powerpc.
+        uint32_t const radix_32 = unsigned_radix;
+        uint32_t const cube = uint32_t{square} * radix_32;
+#if defined(CRT_COMPAT_QUOTIENT_CALLS) && defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+        for (uint32_t power = cube; power <= value; ++length) {
+            if (__builtin_mul_overflow(power, radix_32, &power)) {
+                ++length;
+                break;
+            }
+        }
+#else
+        if (value >= cube) {
+            uint32_t const fourth = cube * radix_32;
+            length = 4;
+            if (value >= fourth) {
+                uint32_t const rest = static_cast<uint32_t>(value) / fourth;
+                length = 5;
+                for (uint32_t power = radix_32; power <= rest; power *= radix_32) {
+                    ++length;
+                }
+            }
+        }
+#endif
+    }
+    char* const end = buffer + length;
+    // The digits from the last back to the second, then the first, which is
+    // the value that is left: one division fewer, 43.4 against 47.9 on int
+    // 1-3 digits in radix 36 when it was measured.
+    for (char* digit = end - 1; digit != buffer; --digit) {
+        Unsigned const rest = value / unsigned_radix;
+        *digit = digit_chars[value - rest * unsigned_radix];
+        value = rest;
+    }
+    *buffer = digit_chars[value];
+    *end = '\0';
+    return buffer;
+}
+
+// Writes the text of value in radix and its terminator at buffer; returns
+// buffer. One or two digits straight away, without a branch between them:
+// the first digit, then the last over it or past it, by an index of 0 or 1,
+// so that no byte is written past the terminator. 0.56 to 0.77 against 1.03
+// to 1.11 times std::to_chars's ns on int 1-3 digits in radix 36, 0.68 to
+// 0.73 against 0.92 to 1.06 on long, when measured, for as many
+// instructions. With the digit chosen by a conditional expression, GCC
+// branched there (0.97 to 1.12 on int), and with the quotient also taken
+// as a product by the radix's reciprocal from a table, it tested the
+// product's overflow and branched on that (1.31 to 1.41) on x86-64. Where the quotient is a call
+// (CRT_COMPAT_QUOTIENT_CALLS, which the build defines when call_probe.cpp's
+// object names a division: hppa, alpha, armhf), it is that product: 68.0
+// against 195.1 on int 1-3 digits on hppa, 64.0 against 114.0 on alpha
+// (long 60.0 against 116.0), 49.0 against 76.4 on armhf.
+template <typename Unsigned>
+char* any_radix_text(Unsigned value, char* buffer, int radix) {
+    auto const unsigned_radix = static_cast<Unsigned>(radix);
+    Unsigned const square = unsigned_radix * unsigned_radix;
+    if (value >= square) {
+        return many_digits_text(value, buffer, radix);
+    }
+#if defined(CRT_COMPAT_QUOTIENT_CALLS)
+    static constexpr Reciprocals reciprocals = make_reciprocals();
+    auto const first = static_cast<Unsigned>(
+        (static_cast<uint32_t>(value) * reciprocals.of[static_cast<unsigned>(radix)]) >> 16U);
+#else
+    Unsigned const first = value / unsigned_radix;
+#endif
+    Unsigned const last = value - first * unsigned_radix;
+    size_t const two = first != 0 ? 1 : 0;
+    buffer[0] = digit_chars[first];
+    buffer[two] = digit_chars[last];
+    buffer[two + 1] = '\0';
+    return buffer;
+}
+
+// Writes the text of bits in radix 4 or 32, Shift bits a digit, and its
+// terminator at buffer; returns buffer. Out of line, so that
+// other_radix_text needs no register of its own before its tests.
+template <int Shift, typename Unsigned>
+CRT_COMPAT_NOINLINE char* power_radix_text(Unsigned bits, char* buffer) {
+    *power_of_two_text<Shift>(buffer, bits) = '\0';
+    return buffer;
+}
+
+// Writes the text of bits in radix 3 and its terminator at buffer; returns
+// buffer. Out of line, so that other_radix_text holds one copy of
+// any_radix_text's first digits alone.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* radix_three_text(Unsigned bits, char* buffer) {
+    return any_radix_text(bits, buffer, 3);
+}
+
 // Writes an empty text at buffer and sets EINVAL, for a radix outside 2 to
 // 36; returns buffer. Out of line, so that the routines that write digits
 // call nothing and save no register for a call: 191.5 against 193.5 on long
@@ -655,23 +748,21 @@ CRT_COMPAT_NOINLINE char* bad_radix(char* buffer) {
 // int 1-3 digits in radix 36 over a switch on 4 and 32 first.
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
-    char* end = buffer;
     // Radix 3 apart, last, so that 5 to 36 are one range: joined in one
     // test, the two cost 39.6 against 37.1 on int 1-3 digits in radix 36.
-    // NOLINTNEXTLINE(bugprone-branch-clone): radix 3 repeats this branch, as above
     if (static_cast<unsigned>(radix) - 5U <= 31U && radix != 32) {
-        end = any_radix_text(buffer, bits, radix);
-    } else if (radix == 4) {
-        end = power_of_two_text<2>(buffer, bits);
-    } else if (radix == 32) {
-        end = power_of_two_text<5>(buffer, bits);
-    } else if (radix == 3) {
-        end = any_radix_text(buffer, bits, radix);
-    } else {
-        return bad_radix(buffer);
+        return any_radix_text(bits, buffer, radix);
     }
-    *end = '\0';
-    return buffer;
+    if (radix == 4) {
+        return power_radix_text<2>(bits, buffer);
+    }
+    if (radix == 32) {
+        return power_radix_text<5>(bits, buffer);
+    }
+    if (radix == 3) {
+        return radix_three_text(bits, buffer);
+    }
+    return bad_radix(buffer);
 }
 
 // Writes the text of bits in radix 8 or 16, Shift bits a digit, and its

@@ -230,6 +230,9 @@ configure() {
         if grep -aq __multi3 "$dir/call_probe.o"; then
             flags="$flags -DCRT_COMPAT_PRODUCT_CALLS"
         fi
+        if grep -aq div "$dir/call_probe.o"; then
+            flags="$flags -DCRT_COMPAT_QUOTIENT_CALLS"
+        fi
         rm -f "$dir/call_probe.o"
     fi
     if [ -f "$sources/store_probe.cpp" ]; then
