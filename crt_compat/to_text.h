@@ -189,13 +189,13 @@ inline uint64_t times(uint32_t value, uint32_t multiplier, unsigned shift = 0) {
 //   - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
 //   - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
 //     added, since from 10^8 the excess may fall under 1.
-template <int Pairs>
-inline ScaledProduct scaled(uint32_t value) {
+template <int Pairs, typename Value>
+inline ScaledProduct scaled(Value value) {
     if constexpr (fraction_bits == 64) {
         constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(2 * Pairs) + 1;
         return ScaledProduct{value} * multiplier;
     } else if constexpr (Pairs == 1) {
-        return times(value, 42949673U);
+        return times(static_cast<uint32_t>(value), 42949673U);
     } else if constexpr (Pairs == 2) {
         return times(value, 429497U);
     } else if constexpr (Pairs == 3) {
@@ -311,9 +311,10 @@ void put_wide_decimal(char* text, Unsigned value) {
 // riscv64, 31.6 against 32.1 on mips64el, 30.0 against 30.6 on hppa, and
 // 34.6 against 35.8 on long on sparc64, under std::to_chars's 34.8 there;
 // on alpha 51.3 against 51.4, for 97.9 against 96.6 on every length.
-inline void put_three(char* text, uint32_t value) {
-    uint32_t const hundreds = (value * 5243U) >> 19U;
-    size_t const rest = value - hundreds * 100U;
+template <typename Value>
+inline void put_three(char* text, Value value) {
+    Value const hundreds = (value * 5243U) >> 19U;
+    auto const rest = static_cast<size_t>(value - hundreds * 100U);
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE) &&               \
     !defined(CRT_COMPAT_BYTE_STORES)
     using AliasingPair __attribute__((__may_alias__)) = uint16_t;
@@ -321,7 +322,7 @@ inline void put_three(char* text, uint32_t value) {
         &crt_compat::detail::decimal_pairs.pairs.text[2 * rest]);
     constexpr bool little_endian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
     constexpr unsigned lead_shift = little_endian ? 0 : 24;
-    uint32_t word = (pair << 8U) + (('0' + hundreds) << lead_shift);
+    uint32_t word = (pair << 8U) + (static_cast<uint32_t>('0' + hundreds) << lead_shift);
     __asm__("" : "+r"(word));
     for (unsigned byte = 0; byte < 4; ++byte) {
         text[byte] = static_cast<char>(word >> (8U * (little_endian ? byte : 3 - byte)));
@@ -371,11 +372,10 @@ inline void put_decimal(char* text, Unsigned value) {
         return;
     }
     if (value < 10000) {
-        auto const low = static_cast<uint32_t>(value);
         if (value < 1000) {
-            put_three(text, low);
+            put_three(text, value);
         } else {
-            put_scaled<1>(text, scaled<1>(low), true);
+            put_scaled<1>(text, scaled<1>(value), true);
         }
         return;
     }
