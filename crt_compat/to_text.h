@@ -162,6 +162,9 @@ inline char* put_fraction(char* text, Fraction fraction) {
     __asm__("" : "+r"(hundred));
 #endif
     ScaledProduct next = fraction;
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
     for (int i = 0; i < Pairs; ++i) {
         next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
         put_two(text, static_cast<size_t>(next >> fraction_bits));
