@@ -162,6 +162,11 @@ inline char* put_fraction(char* text, Fraction fraction) {
     __asm__("" : "+r"(hundred));
 #endif
     ScaledProduct next = fraction;
+    // Unrolled, where GCC left a loop on riscv64 and mips64el: there 74.4
+    // against 84.3 on int random bits, 51.4 against 54.9 on every length,
+    // 140.8 against 160.8 on long random bits and 83.8 against 93.1 on every
+    // length; on mips64el 83.1 against 95.2, 56.5 against 60.7, 183.1
+    // against 203.1 and 104.0 against 113.3 (count.sh, 2027-01-03).
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
@@ -339,12 +344,17 @@ inline void put_three(char* text, Value value) {
 
 // Writes the decimal digits of value at text, and the terminator. A value
 // wider than 32 bits is held against the same bounds as it is, and against
-// 10^9, from which it is cut into groups, only once it has three digits or
-// more: 24.1 against 25.6 on long 1-3 digits (24.7 against 26.0 signed),
-// for 63.0 against 62.8 on every length and 101.2 against 100.2 on random
-// bits, over a test against 10^9 first. That test is laid out straight:
-// 63.0 against 63.7 on long every length, 0.63 against 0.70 times
-// std::to_chars's ns on long 1-3 digits where it was laid out apart. The
+// 10^9, from which it is cut into groups, only once it has five digits or
+// more: on aarch64 18.9 against 19.7 on long 1-3 digits, 20.8 against 21.8
+// signed, for 66.1 against 65.1 on every length, and on x86-64 15.7
+// against 16.2, for 58.4 against 57.7 on every length and 94.6 against 93.6
+// on random bits (count.sh, 2027-01-03), over the test after two digits.
+// That test is laid out straight: 63.0 against 63.7 on long every length,
+// 0.63 against 0.70 times std::to_chars's ns on long 1-3 digits where it
+// was laid out apart. Three and four digits are worked out from the value
+// in its own type, which GCC otherwise copies to a 32-bit register before
+// the test of 10^4: 18.5 against 18.8 on long 1-3 digits on aarch64, 20.4
+// against 20.8 signed, 25.8 against 26.1 signed on s390x. The
 // multipliers, with e the excess of each over 2^(32 + shift) / 10^(2k): the
 // product's excess, value * e / 2^shift, must stay under 2^32 / 10^(2k), one
 // step of the last pair, and where the shift drops bits, at or over 1.
@@ -388,6 +398,10 @@ inline void put_decimal(char* text, Unsigned value) {
             return;
         }
     }
+    // Hidden from GCC in a wider type, which otherwise copies it before the
+    // test of 10^9, on the wide values' path too: 19.3 against 20.6 on long
+    // 1-3 digits, 19.7 against 21.0 signed, 97.0 against 98.0 on random bits
+    // (bench/stand-ins-alone/count.sh with the host's g++).
     auto low = static_cast<uint32_t>(value);
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
     if constexpr (wider_than_32_bits<Unsigned>) {
@@ -544,10 +558,15 @@ inline void copy_four(char* text, char const* from) {
 
 // Radix 2: four digits a step from the end, each four one copy from a
 // table of the text of every four bits; where four digits or more are
-// written, the first four first, which the steps from the end overlap.
-// Where a word's store at any address is more than one store
-// (CRT_COMPAT_BYTE_STORES), four digits a step from the value itself, as
-// radix 4 and 32 are written.
+// written, the first four first, which the steps from the end overlap. On
+// x86-64 44.8 against 66.0 on int 1-3 digits, 106.6 against 215.6 on random
+// bits, 185.5 against 406.4 on long random bits; on aarch64 36.6 against
+// 51.5 and 80.2 against 150.1 (count.sh, 2027-01-03). Where a word's store
+// at any address is more than one store (CRT_COMPAT_BYTE_STORES), four
+// digits a step from the value itself, as radix 4 and 32 are written: the
+// copies were bytes there, 83.6 against 76.7 on int 1-3 digits on hppa,
+// over std::to_chars's 79.1; copied as one load of a word and its bytes
+// stored, 74.1, but 131.6 against 120.4 on alpha, over its 128.2.
 template <typename Unsigned>
 char* binary_digits(char* text, Unsigned value) {
 #if defined(CRT_COMPAT_BYTE_STORES)
@@ -786,16 +805,18 @@ CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits
 }
 
 // Writes the text of bits in radix 2 and its terminator at buffer; returns
-// buffer. Jumped to where the bit width is a call of libgcc's
+// buffer. Out of line, jumped to, as every other radix but 10 is: inline,
+// radix 2 made GCC move the value and the buffer to other registers on
+// entry, on every path, and where the bit width is a call of libgcc's
 // (CRT_COMPAT_BIT_WIDTH_CALLS, which the build defines when
-// call_probe.cpp's object names __clz...: riscv64, sparc64, alpha, hppa):
-// inline, the call made GCC save the registers it clobbers on entry to
-// itoa, on every path: on riscv64, with put_three's stores, 29.9 against
-// 42.9 on int 1-3 digits in radix 10, 84.8 against 97.8 on random bits
-// (long 31.3 against 43.3, 161.3 against 173.3).
-// Elsewhere inline, as a jump cost 65.0 against 62.6 on int 1-3 digits in
-// radix 2 on x86-64, and made GCC save registers on entry to ltoa on s390x:
-// 41.1 against 25.4 on long 1-3 digits in radix 10.
+// call_probe.cpp's object names __clz...: riscv64, sparc64, alpha, hppa),
+// save the registers the call clobbers: on aarch64 18.3 against 19.2 on int
+// 1-3 digits in radix 10, 20.1 against 21.1 signed, 38.9 against 39.9 on
+// every length (count.sh, 2027-01-03); on riscv64, with put_three's
+// stores, 29.9 against 42.9 on int 1-3 digits, 84.8 against 97.8 on random
+// bits (long 31.3 against 43.3, 161.3 against 173.3). The jump cost 66.0
+// against 62.9 on int 1-3 digits in radix 2 on x86-64, before its digits
+// were copied four at a time (binary_digits).
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* binary_text(Unsigned bits, char* buffer) {
     *binary_digits(buffer, bits) = '\0';
@@ -822,20 +843,27 @@ char* to_text(Signed value, char* buffer, int radix) {
             return pairs_radix_text<3>(bits, buffer);
         }
         if (radix == 2) {
-#if 1
             return binary_text(bits, buffer);
-#else
-            *binary_digits(buffer, bits) = '\0';
-            return buffer;
-#endif
         }
         return other_radix_text(bits, buffer, radix);
     }
-    // The sign without a branch: the minus sign is written, and the digits
-    // start past it or over it. A branch costs fewer instructions (19.3
-    // against 24.3 on int 1-3 digits, 21.1 against 24.7 signed), but it was
-    // 0.66 against 0.59 times std::to_chars's ns on int 1-3 digits, and 0.83
-    // against 0.59 signed.
+    // The sign by a branch, which takes fewer instructions than writing the
+    // minus sign always and the digits past it or over it, and most where
+    // a conditional select is more than one instruction: on x86-64 15.4
+    // against 19.1 on int 1-3 digits, 17.1 against 19.3 signed, 48.7 against
+    // 49.7 on random bits; on aarch64 19.2 against 24.2 and 21.1 against
+    // 24.7; on riscv64 27.0 against 29.0 (count.sh, 2027-01-03). In time on
+    // x86-64 it is 0.60 to 0.66 times std::to_chars's ns on int 1-3 digits
+    // and 0.62 to 0.69 signed, against 0.56 to 0.63 and 0.58 to 0.65 for the
+    // branch-free sign (bench-ratios.sh, 5 rounds against 9), within the
+    // 0.70 the stand-ins keep to. A value of 32 bits or fewer takes two
+    // copies of the decimal code, one for each sign, so that a value that
+    // is not negative is written at the buffer itself: on x86-64 15.1
+    // against 15.4 and 16.1 against 17.1; on aarch64 18.2 against 18.5 and
+    // 20.1 against 20.4; on riscv64 24.9 against 26.6, and 66.2 against 68.7
+    // on int random bits on ppc64le, for 828 bytes more of itoa on aarch64
+    // (3,308 against 2,480). A wider value keeps one copy, which took more
+    // instructions twice: on x86-64 106.2 against 94.6 on long random bits.
     if constexpr (!wider_than_32_bits<Unsigned>) {
         if (value >= 0) {
             put_decimal(buffer, bits);
