@@ -36,12 +36,16 @@ struct alignas(2) DecimalTables {
     unsigned char terminator_at[100];
 };
 
-// Radix 8's two tables, and the place of the last pair of a value of one to
-// four digits, by the value's digits but the last two (0 to 63): 0, 1 or 2.
+// Radix 8's two tables, and for a value of one to four digits, by the
+// value's digits but the last (0 to 511): the place of its last pair, 0, 1
+// or 2, the shift that leaves its leading pair, 3 times that, and its
+// length, 1 to 4.
 struct OctalTables {
     DigitPairs<8> leads;
     DigitPairs<8> pairs;
-    unsigned char last_pair_at[64];
+    unsigned char last_pair_at[512];
+    unsigned char lead_shift[512];
+    unsigned char length[512];
 };
 
 // The binary text of every four bits, "0000" to "1111", aligned as a word.

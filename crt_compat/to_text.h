@@ -436,55 +436,119 @@ int bit_width(Unsigned value) {
 #endif
 }
 
-// Radix 8 or 16, Shift bits a digit: the length from the bit width, then a
-// pair of digits a step from the end, from a table of every pair, while
-// more than four digits are left. The table of octal pairs wins 69.9 against
-// 96.5 on int random bits in radix 8 (111.4 against 160.7 on long) over
-// radix 8 written as radix 2 is; a step a pair while the value is that
-// large wins 48.9 against 57.6 on int random bits in radix 16 over a loop
-// counted by the pointer with the odd digit alone.
-template <int Shift, typename Unsigned>
-char* pairs_text(char* text, Unsigned value) {
+// Radix 8 or 16, Shift bits a digit: the tables of the radix.
+template <int Shift>
+auto const* pair_tables() {
+    if constexpr (Shift == 4) {
+        return &crt_compat::detail::hex_pairs;
+    } else {
+        return &crt_compat::detail::octal_pairs;
+    }
+}
+
+// The largest value short_pairs_text writes: three digits in radix 16, four
+// in radix 8.
+template <int Shift>
+constexpr uint32_t short_pairs_limit = Shift == 4 ? 0xFFFU : 07777U;
+
+// Writes value, at most short_pairs_limit, in radix 8 or 16 and the
+// terminator at text, with no bit width, no branch and no call: the last
+// pair at its place, then the leading pair over it, from the table whose
+// single digits are each followed by a NUL, so that where one or two digits
+// are left, the second store writes them all. Apart, as the bit width and
+// the division by 3 of radix 8 each wait for the last: 31.0 against 35.0
+// on int 1-3 digits in radix 8 when first measured.
+// - Radix 16: the place of the last pair, 0 or 1, and whether the value has
+//   two digits or more are each the value plus a constant, shifted, so that
+//   no comparison is left for GCC to make a branch of: 25.0 against 30.0 on
+//   int 1-3 digits on x86-64, 27.0 against 34.0 on aarch64 (under
+//   std::to_chars's 28.8), 28.0 against 39.0 on long on s390x (32.3),
+//   31.0 against 35.4 on int on ppc64le (34.6), and where the bit width is
+//   a call, 40.0 against 98.9 on riscv64, 49.0 against 106.7 on sparc64
+//   and 64.0 against 104.2 on alpha, over the shape of longer values; on
+//   mips64el 43.0 against 52.0, still over std::to_chars's 38.4.
+// - Radix 8: the digits but the last, 0 to 511, look the place of the last
+//   pair, the shift that leaves the leading pair and the length up in three
+//   tables of 512 bytes, where the place alone from a table of 64, by the
+//   digits but the last two, left the shift and the length to work out:
+//   25.0 against 30.0 on int 1-3 digits on x86-64, 27.0 against 33.0 on
+//   aarch64 (31.4), 54.0 against 57.0 on i686 (54.4), 46.0 against 50.0 on
+//   mips (49.8), 31.0 against 35.7 on ppc64le (35.6) and 32.0 against 41.0
+//   on long on s390x (38.0). The terminator goes first, so that its place
+//   is no longer held: where the text has one digit the last pair covers
+//   it, and the leading digit's NUL writes it again.
+// Counted by count.sh on 2027-01-03, as are the figures of pairs_length
+// and pairs_radix_text.
+template <int Shift>
+inline void short_pairs_text(char* text, size_t value) {
     constexpr unsigned radix = 1U << Shift;
     constexpr unsigned pair_mask = radix * radix - 1;
-    auto const* const tables = [] {
-        if constexpr (Shift == 4) {
-            return &crt_compat::detail::hex_pairs;
-        } else {
-            return &crt_compat::detail::octal_pairs;
-        }
-    }();
+    auto const* const tables = pair_tables<Shift>();
     char const* const pairs = tables->pairs.text;
     char const* const leads = tables->leads.text;
-    // 0 has a digit, as 1 has; the | 1U also keeps 0 from __builtin_clzll,
-    // which is undefined for it. Unsigned, so that it needs no widening:
-    // 31.0 against 32.0 on int 1-3 digits in radix 16 when measured, which
-    // brought it under std::to_chars's 31.1.
-    // Radix 8: one to four digits apart, the place of their last pair
-    // looked up by the digits before it, and the length that place and one
-    // comparison, rather than the bit width and a division by 3, each of
-    // which waits for the last: 31.0 against 35.0 instructions on int 1-3
-    // digits, under std::to_chars's 35.3, and 30.0 against 35.0 on long.
-    // In time it is about std::to_chars's, as the old shape was: 0.88 to
-    // 1.07 times its ns on int, 0.89 to 1.03 on long, against 0.96 to 1.05
-    // and 1.02 to 1.10 for the old shape in another measure; placed by
-    // comparisons alone, 35.0 instructions and 0.82 to 1.10 in three
-    // measures; by a table of the highest bit's place, 32.0 and 0.88 to
-    // 1.14. Such ratios moved by up to 15 % between measures of the same
-    // code. Radix 16 keeps the old shape: placed by comparisons, it took
-    // 33.0 against 30.0 instructions on int 1-3 digits, over
-    // std::to_chars's 31.1.
-    if constexpr (Shift == 3) {
-        constexpr Unsigned four_digits = Unsigned{1} << (4 * Shift);
-        if (value < four_digits) {
-            size_t const last_pair_at = tables->last_pair_at[static_cast<size_t>(value >> 6U)];
-            copy_pair(text + last_pair_at, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
-            copy_pair(text, &leads[2 * static_cast<size_t>(value >> (last_pair_at * Shift))]);
-            return text + last_pair_at + (value >= radix ? 2 : 1);
-        }
+    if constexpr (Shift == 4) {
+        size_t const last_pair_at = (value + 0xF00U) >> 12U;
+        size_t const two = (value + 0xFF0U) >> 12U;
+        copy_pair(text + last_pair_at, &pairs[2 * (value & pair_mask)]);
+        copy_pair(text, &leads[2 * (value >> (last_pair_at * Shift))]);
+        (text + 1)[last_pair_at + two] = '\0';
+    } else {
+        size_t const leading = value >> 3U;
+        text[tables->length[leading]] = '\0';
+        copy_pair(text + tables->last_pair_at[leading], &pairs[2 * (value & pair_mask)]);
+        copy_pair(text, &leads[2 * (value >> tables->lead_shift[leading])]);
     }
-    unsigned const length =
-        static_cast<unsigned>(bit_width(static_cast<Unsigned>(value | 1U)) + Shift - 1) / Shift;
+}
+
+// The number of digits of value, not 0, in radix 2^Shift. Where the bit
+// width is a call of libgcc's (CRT_COMPAT_BIT_WIDTH_CALLS), by halving the
+// bits instead, down to a digit's in radix 16: without the call, GCC saves
+// no register on entry to pairs_radix_text, and on int random bits it wins
+// 106.4 against 135.2 in radix 8 on riscv64, 118.5 against 140.2 on
+// sparc64 and 189.5 against 208.4 on alpha (under std::to_chars's 133.8
+// and 198.1), 93.8 against 119.0 in radix 16 on sparc64 (116.8); on 1-3
+// digits, which take no length, 40.0 against 49.0 in radix 16 on riscv64,
+// 64.0 against 76.0 on alpha and 38.0 against 46.0 on hppa. It costs 176.3
+// against 173.2 on long random bits in radix 8 on sparc64.
+template <int Shift, typename Unsigned>
+unsigned pairs_length(Unsigned value) {
+#if defined(CRT_COMPAT_BIT_WIDTH_CALLS)
+    unsigned width = 1;
+    for (int shift = bits_of<Unsigned> / 2; shift >= (Shift == 4 ? 4 : 1); shift /= 2) {
+        Unsigned const high = value >> shift;
+        bool const set = high != 0;
+        width += set ? static_cast<unsigned>(shift) : 0U;
+        value = set ? high : value;
+    }
+    if constexpr (Shift == 4) {
+        return (width + 3U) / 4U;
+    } else {
+        return (width + 2U) / 3U;
+    }
+#else
+    // Unsigned, so that it needs no widening: 31.0 against 32.0 on int 1-3
+    // digits in radix 16 when measured, which brought it under
+    // std::to_chars's 31.1.
+    return static_cast<unsigned>(bit_width(value) + Shift - 1) / Shift;
+#endif
+}
+
+// Radix 8 or 16, Shift bits a digit, a value over short_pairs_limit: the
+// length from the bit width, then a pair of digits a step from the end,
+// from a table of every pair, while more than four digits are left. The
+// table of octal pairs wins 69.9 against 96.5 on int random bits in radix
+// 8 (111.4 against 160.7 on long) over radix 8 written as radix 2 is; a
+// step a pair while the value is that large wins 48.9 against 57.6 on int
+// random bits in radix 16 over a loop counted by the pointer with the odd
+// digit alone.
+template <int Shift, typename Unsigned>
+void pairs_text(char* text, Unsigned value) {
+    constexpr unsigned radix = 1U << Shift;
+    constexpr unsigned pair_mask = radix * radix - 1;
+    auto const* const tables = pair_tables<Shift>();
+    char const* const pairs = tables->pairs.text;
+    char const* const leads = tables->leads.text;
+    unsigned const length = pairs_length<Shift>(value);
     char* const end = text + length;
     char* digit = end;
     while (value > pair_mask * radix * radix + pair_mask) {
@@ -496,15 +560,16 @@ char* pairs_text(char* text, Unsigned value) {
     // where it starts at text or past it, then the leading pair over it,
     // from the table whose single digits are each followed by a NUL, so
     // that where one or two digits are left, the second store writes them
-    // all. Against a step a pair down to the last one or two, it costs
-    // instructions (int 1-3 digits: 35.0 against 32.3 in radix 8, 30.0
-    // against 26.9 in radix 16) and wins time: 1.07 to 1.15 against 1.44 to
-    // 1.76 times std::to_chars's ns in radix 8, 0.70 against 1.02 in 16.
+    // all. Against a step a pair down to the last one or two, it cost
+    // instructions (int 1-3 digits, which took this path then: 35.0
+    // against 32.3 in radix 8, 30.0 against 26.9 in radix 16) and won time:
+    // 1.07 to 1.15 against 1.44 to 1.76 times std::to_chars's ns in radix
+    // 8, 0.70 against 1.02 in 16.
     ptrdiff_t const left = digit - text;
     ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
     copy_pair(text + past_two, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
     copy_pair(text, &leads[2 * static_cast<size_t>(value >> (past_two * Shift))]);
-    return end;
+    *end = '\0';
 }
 
 // Radix 2, 4 or 32: Shift bits a digit, four digits a step, each from the
@@ -798,9 +863,31 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
 // 1.83 to 2.25 ns a call (0.93 to 1.09 times std::to_chars's time, in one
 // measure of 27 repetitions a build); aligned, 0.91 to 0.92 in all three
 // (long 0.79 to 0.92, radix 16 0.59 to 0.72), for as many instructions.
+// A short value is told apart first, by a branch on the length, as the
+// loop's first test of pairs_text was; the bit width of a longer one then
+// needs no | 1 to keep 0 from __builtin_clzll, which wins the test back:
+// 45.0 against 47.0 on int random bits in radix 16 on x86-64, as before
+// the short values were apart, 72.0 against 74.0 on long. In radix 16 the
+// value is hidden from GCC there, which otherwise loads the last pair
+// before the test, for both paths: 47.0 against 49.0 on int random bits on
+// x86-64, 50.0 against 54.0 on aarch64, 71.0 against 81.0 on long on
+// ppc64le (each with the | 1), for 43.0 against 42.0 on int 1-3 digits on
+// mips64el and 49.0 against 48.0 on sparc64. In radix 8 it cost 26.0
+// against 25.0 on int 1-3 digits on x86-64, 81.5 against 79.5 on random
+// bits on powerpc.
 template <int Shift, typename Unsigned>
 CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits, char* buffer) {
-    *pairs_text<Shift>(buffer, bits) = '\0';
+    if (bits <= short_pairs_limit<Shift>) {
+        auto low = static_cast<size_t>(bits);
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+        if constexpr (Shift == 4) {
+            __asm__("" : "+r"(low));
+        }
+#endif
+        short_pairs_text<Shift>(buffer, low);
+        return buffer;
+    }
+    pairs_text<Shift>(buffer, bits);
     return buffer;
 }
 
