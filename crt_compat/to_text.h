@@ -943,23 +943,14 @@ char* to_text(Signed value, char* buffer, int radix) {
     // x86-64 it is 0.60 to 0.66 times std::to_chars's ns on int 1-3 digits
     // and 0.62 to 0.69 signed, against 0.56 to 0.63 and 0.58 to 0.65 for the
     // branch-free sign (bench-ratios.sh, 5 rounds against 9), within the
-    // 0.70 the stand-ins keep to. A value of 32 bits or fewer takes two
-    // copies of the decimal code, one for each sign, so that a value that
-    // is not negative is written at the buffer itself: on x86-64 15.1
-    // against 15.4 and 16.1 against 17.1; on aarch64 18.2 against 18.5 and
-    // 20.1 against 20.4; on riscv64 24.9 against 26.6, and 66.2 against 68.7
-    // on int random bits on ppc64le, for 828 bytes more of itoa on aarch64
-    // (3,308 against 2,480). A wider value keeps one copy, which took more
-    // instructions twice: on x86-64 106.2 against 94.6 on long random bits.
-    if constexpr (!wider_than_32_bits<Unsigned>) {
-        if (value >= 0) {
-            put_decimal(buffer, bits);
-            return buffer;
-        }
-        *buffer = '-';
-        put_decimal(buffer + 1, static_cast<Unsigned>(0U - bits));
-        return buffer;
-    }
+    // 0.70 the stand-ins keep to. Two copies of the decimal code, one for
+    // each sign, so that a value that is not negative is written at the
+    // buffer itself, took fewer instructions for a value of 32 bits: on
+    // x86-64 15.1 against 15.4 on int 1-3 digits and 16.1 against 17.1
+    // signed, on aarch64 18.2 against 18.5, on riscv64 24.9 against 26.6;
+    // but 0.67 to 0.73 and 0.72 to 0.74 times std::to_chars's ns on x86-64
+    // against 0.59 to 0.68 and 0.62 to 0.71 (5 and 9 rounds), over the
+    // 0.70, and 828 bytes more of itoa on aarch64.
     char* text = buffer;
     Unsigned magnitude = bits;
     if (value < 0) {
