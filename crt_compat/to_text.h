@@ -271,9 +271,9 @@ inline void put_eight(char* text, uint32_t value) {
         constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(8) + 1;
         put_fraction<4>(text, uint64_t{value} * multiplier);
     } else {
-        uint64_t const scaled = times(value, 2251799815U, 19) + 1;
-        put_two(text, static_cast<uint32_t>(scaled >> 32U));
-        put_fraction<3>(text + 2, static_cast<uint32_t>(scaled));
+        uint64_t const product = times(value, 2251799815U, 19) + 1;
+        put_two(text, static_cast<uint32_t>(product >> 32U));
+        put_fraction<3>(text + 2, static_cast<uint32_t>(product));
     }
 }
 
@@ -447,9 +447,9 @@ auto const* pair_tables() {
 }
 
 // The largest value short_pairs_text writes: three digits in radix 16, four
-// in radix 8.
+// in radix 8, which are the same twelve bits.
 template <int Shift>
-constexpr uint32_t short_pairs_limit = Shift == 4 ? 0xFFFU : 07777U;
+constexpr uint32_t short_pairs_limit = (1U << (Shift == 4 ? 3 * Shift : 4 * Shift)) - 1U;
 
 // Writes value, at most short_pairs_limit, in radix 8 or 16 and the
 // terminator at text, with no bit width, no branch and no call: the last
