@@ -74,21 +74,24 @@ inline bool likely(bool condition) {
 #endif
 }
 
-// Copies the two chars at from to text. GCC's and clang's builtin makes it
+// Copies the two chars at from to text, or Count of them (radix 2 copies
+// four). GCC's and clang's builtin makes it
 // one load and one store, and is never fortified: a fortified memcpy
 // (_FORTIFY_SOURCE) into a buffer whose size the compiler knows is a call
 // to __memcpy_chk. Elsewhere the pair goes through a local, whose size the
 // compiler knows, and which GCC copies a byte at a time: the builtin wins
 // 53.6 against 61.3 on int random bits in radix 10, 100.1 against 111.0
 // on long.
+template <size_t Count = 2>
 inline void copy_pair(char* text, char const* from) {
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    __builtin_memcpy(text, from, 2);
+    __builtin_memcpy(text, from, Count);
 #else
-    char digits[2];
-    memcpy(digits, from, 2);
-    text[0] = digits[0];
-    text[1] = digits[1];
+    char digits[Count];
+    memcpy(digits, from, Count);
+    for (size_t i = 0; i < Count; ++i) {
+        text[i] = digits[i];
+    }
 #endif
 }
 
@@ -607,20 +610,6 @@ char* power_of_two_text(char* text, Unsigned value) {
     return end;
 }
 
-// Copies the four chars at from to text, as copy_pair copies two.
-inline void copy_four(char* text, char const* from) {
-#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    __builtin_memcpy(text, from, 4);
-#else
-    char digits[4];
-    memcpy(digits, from, 4);
-    text[0] = digits[0];
-    text[1] = digits[1];
-    text[2] = digits[2];
-    text[3] = digits[3];
-#endif
-}
-
 // Radix 2: four digits a step from the end, each four one copy from a
 // table of the text of every four bits; where four digits or more are
 // written, the first four first, which the steps from the end overlap. On
@@ -646,10 +635,10 @@ char* binary_digits(char* text, Unsigned value) {
         return end;
     }
     char const* const nibbles = crt_compat::detail::binary_nibbles.text;
-    copy_four(text, &nibbles[4 * static_cast<size_t>((value >> (length - 4)) & 15U)]);
+    copy_pair<4>(text, &nibbles[4 * static_cast<size_t>((value >> (length - 4)) & 15U)]);
     for (char* digit = end; digit - text >= 4; value >>= 4) {
         digit -= 4;
-        copy_four(digit, &nibbles[4 * static_cast<size_t>(value & 15U)]);
+        copy_pair<4>(digit, &nibbles[4 * static_cast<size_t>(value & 15U)]);
     }
     return end;
 #endif
