@@ -669,7 +669,7 @@ constexpr Reciprocals make_reciprocals() {
 #define CRT_COMPAT_NOINLINE
 #endif
 
-// Starts a function at a 64-byte boundary, a cache line of x86's: see
+// Starts a function at a 64-byte boundary, a cache line of x86's: see itoa.cpp, and
 // pairs_radix_text.
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define CRT_COMPAT_LINE_ALIGNED __attribute__((aligned(64)))
