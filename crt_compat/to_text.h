@@ -451,8 +451,7 @@ auto const* pair_tables() {
 
 // The largest value short_pairs_text writes: three digits in radix 16, four
 // in radix 8, which are the same twelve bits.
-template <int Shift>
-constexpr uint32_t short_pairs_limit = (1U << (Shift == 4 ? 3 * Shift : 4 * Shift)) - 1U;
+constexpr uint32_t short_pairs_limit = 0xFFFU;
 
 // Writes value, at most short_pairs_limit, in radix 8 or 16 and the
 // terminator at text, with no bit width, no branch and no call: the last
@@ -612,9 +611,10 @@ char* power_of_two_text(char* text, Unsigned value) {
 
 // Radix 2: four digits a step from the end, each four one copy from a
 // table of the text of every four bits; where four digits or more are
-// written, the first four first, which the steps from the end overlap. On
-// x86-64 44.8 against 66.0 on int 1-3 digits, 106.6 against 215.6 on random
-// bits, 185.5 against 406.4 on long random bits; on aarch64 36.6 against
+// written, the first four first, which the steps from the end overlap, and
+// fewer as radix 4 and 32 are written. On
+// x86-64 42.4 against 66.0 on int 1-3 digits, 105.6 against 215.6 on random
+// bits, 183.5 against 406.4 on long random bits; on aarch64 36.4 against
 // 51.5 and 80.2 against 150.1 (count.sh, 2027-01-03). Where a word's store
 // at any address is more than one store (CRT_COMPAT_BYTE_STORES), four
 // digits a step from the value itself, as radix 4 and 32 are written: the
@@ -626,14 +626,11 @@ char* binary_digits(char* text, Unsigned value) {
 #if defined(CRT_COMPAT_BYTE_STORES)
     return power_of_two_text<1>(text, value);
 #else
-    auto const length = static_cast<ptrdiff_t>(bit_width(static_cast<Unsigned>(value | 1U)));
-    char* const end = text + length;
-    if (length < 4) {
-        for (char* digit = end; digit != text; value >>= 1) {
-            *--digit = static_cast<char>('0' + (value & 1U));
-        }
-        return end;
+    if (value < 8) {
+        return power_of_two_text<1>(text, value);
     }
+    auto const length = static_cast<ptrdiff_t>(bit_width(value));
+    char* const end = text + length;
     char const* const nibbles = crt_compat::detail::binary_nibbles.text;
     copy_pair<4>(text, &nibbles[4 * static_cast<size_t>((value >> (length - 4)) & 15U)]);
     for (char* digit = end; digit - text >= 4; value >>= 4) {
@@ -866,7 +863,7 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
 // bits on powerpc.
 template <int Shift, typename Unsigned>
 CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits, char* buffer) {
-    if (bits <= short_pairs_limit<Shift>) {
+    if (bits <= short_pairs_limit) {
         auto low = static_cast<size_t>(bits);
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
         if constexpr (Shift == 4) {
