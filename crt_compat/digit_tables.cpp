@@ -42,13 +42,16 @@ constexpr crt_compat::detail::DecimalTables make_decimal_tables() {
 }
 
 constexpr crt_compat::detail::OctalTables make_octal_tables() {
-    crt_compat::detail::OctalTables tables{make_leads<8>(), make_pairs<8>(), {}, {}, {}};
+    crt_compat::detail::OctalTables tables{make_leads<8>(), make_pairs<8>(), {}, {}, {}, {}};
     for (size_t leading = 0; leading < 512; ++leading) {
         unsigned char const length = leading == 0 ? 1 : (leading < 8 ? 2 : (leading < 64 ? 3 : 4));
         unsigned char const last_pair_at = length > 2 ? length - 2 : 0;
         tables.last_pair_at[leading] = last_pair_at;
         tables.lead_shift[leading] = 3 * last_pair_at;
         tables.length[leading] = length;
+    }
+    for (size_t zeros = 0; zeros <= 64; ++zeros) {
+        tables.length_of_zeros[zeros] = static_cast<unsigned char>((64 - zeros + 2) / 3);
     }
     return tables;
 }

@@ -39,13 +39,15 @@ struct alignas(2) DecimalTables {
 // Radix 8's two tables, and for a value of one to four digits, by the
 // value's digits but the last (0 to 511): the place of its last pair, 0, 1
 // or 2, the shift that leaves its leading pair, 3 times that, and its
-// length, 1 to 4.
+// length, 1 to 4; and the length of any value by its leading zero bits
+// in 64 bits, 0 to 64.
 struct OctalTables {
     DigitPairs<8> leads;
     DigitPairs<8> pairs;
     unsigned char last_pair_at[512];
     unsigned char lead_shift[512];
     unsigned char length[512];
+    unsigned char length_of_zeros[65];
 };
 
 // The binary text of every four bits, "0000" to "1111", aligned as a word.

@@ -511,7 +511,11 @@ inline void short_pairs_text(char* text, size_t value) {
 // and 198.1), 93.8 against 119.0 in radix 16 on sparc64 (116.8); on 1-3
 // digits, which take no length, 40.0 against 49.0 in radix 16 on riscv64,
 // 64.0 against 76.0 on alpha and 38.0 against 46.0 on hppa. It costs 176.3
-// against 173.2 on long random bits in radix 8 on sparc64.
+// against 173.2 on long random bits in radix 8 on sparc64. In radix 8 the
+// length is then a load, from a table by the value's leading zero bits in
+// 64 bits (which on a 32-bit value GCC takes from its own count of leading
+// zeros, or from x86's bsr, by an exclusive or), where the
+// division by 3 was a multiplication and a shift: see pairs_text.
 template <int Shift, typename Unsigned>
 unsigned pairs_length(Unsigned value) {
 #if defined(CRT_COMPAT_BIT_WIDTH_CALLS)
@@ -522,17 +526,17 @@ unsigned pairs_length(Unsigned value) {
         width += set ? static_cast<unsigned>(shift) : 0U;
         value = set ? high : value;
     }
-    if constexpr (Shift == 4) {
-        return (width + 3U) / 4U;
-    } else {
-        return (width + 2U) / 3U;
-    }
 #else
     // Unsigned, so that it needs no widening: 31.0 against 32.0 on int 1-3
     // digits in radix 16 when measured, which brought it under
     // std::to_chars's 31.1.
-    return static_cast<unsigned>(bit_width(value) + Shift - 1) / Shift;
+    auto const width = static_cast<unsigned>(bit_width(value));
 #endif
+    if constexpr (Shift == 4) {
+        return (width + 3U) / 4U;
+    } else {
+        return crt_compat::detail::octal_pairs.length_of_zeros[64 - width];
+    }
 }
 
 // Radix 8 or 16, Shift bits a digit, a value over short_pairs_limit: the
@@ -542,7 +546,19 @@ unsigned pairs_length(Unsigned value) {
 // 8 (111.4 against 160.7 on long) over radix 8 written as radix 2 is; a
 // step a pair while the value is that large wins 48.9 against 57.6 on int
 // random bits in radix 16 over a loop counted by the pointer with the odd
-// digit alone.
+// digit alone. In radix 8 the length from a table (pairs_length), the last
+// one to four digits from the short values' tables (short_pairs_text) and
+// the terminator written first, so that the end is not held through the
+// loop, win on int random bits 89.2 against 98.2 on mips (which brings it
+// under std::to_chars's 94.1), 88.2 against 108.2 on mips64el, 60.0 against
+// 64.0 on x86-64, 53.5 against 59.5 on aarch64 and 88.0 against 95.0 on
+// i686 (long 99.4 against 103.4 on x86-64, 144.2 against 163.2 on
+// mips64el), for 72.0 against 71.0 on int 1-3 digits on alpha and 40.0
+// against 39.0 on m68k. The terminator written last made i686 save one
+// more register, on every path: 55.0 against 53.0 on int 1-3 digits, over
+// std::to_chars's 54.4; first in radix 16, it cost 73.0 against 72.0 on
+// long random bits on aarch64, 53.0 against 51.0 on int on ppc64le, and
+// 73.8 against 71.8 on riscv64.
 template <int Shift, typename Unsigned>
 void pairs_text(char* text, Unsigned value) {
     constexpr unsigned radix = 1U << Shift;
@@ -553,6 +569,9 @@ void pairs_text(char* text, Unsigned value) {
     unsigned const length = pairs_length<Shift>(value);
     char* const end = text + length;
     char* digit = end;
+    if constexpr (Shift == 3) {
+        *end = '\0';
+    }
     while (value > pair_mask * radix * radix + pair_mask) {
         digit -= 2;
         copy_pair(digit, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
@@ -566,12 +585,25 @@ void pairs_text(char* text, Unsigned value) {
     // instructions (int 1-3 digits, which took this path then: 35.0
     // against 32.3 in radix 8, 30.0 against 26.9 in radix 16) and won time:
     // 1.07 to 1.15 against 1.44 to 1.76 times std::to_chars's ns in radix
-    // 8, 0.70 against 1.02 in 16.
-    ptrdiff_t const left = digit - text;
-    ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
-    copy_pair(text + past_two, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
-    copy_pair(text, &leads[2 * static_cast<size_t>(value >> (past_two * Shift))]);
-    *end = '\0';
+    // 8, 0.70 against 1.02 in 16. In radix 8 the value left is hidden from
+    // GCC, which otherwise keeps a copy of it a step behind through the
+    // loop, to shift its digits but the last out of it: 100.4 against 109.4
+    // on long random bits on x86-64.
+    if constexpr (Shift == 3) {
+        auto low = static_cast<size_t>(value);
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+        __asm__("" : "+r"(low));
+#endif
+        size_t const leading = low >> 3U;
+        copy_pair(text + tables->last_pair_at[leading], &pairs[2 * (low & pair_mask)]);
+        copy_pair(text, &leads[2 * (low >> tables->lead_shift[leading])]);
+    } else {
+        ptrdiff_t const left = digit - text;
+        ptrdiff_t const past_two = left > 2 ? left - 2 : 0;
+        copy_pair(text + past_two, &pairs[2 * static_cast<size_t>(value & pair_mask)]);
+        copy_pair(text, &leads[2 * static_cast<size_t>(value >> (past_two * Shift))]);
+        *end = '\0';
+    }
 }
 
 // Radix 2, 4 or 32: Shift bits a digit, four digits a step, each from the
