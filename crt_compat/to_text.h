@@ -797,23 +797,36 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
 // (CRT_COMPAT_QUOTIENT_CALLS, which the build defines when call_probe.cpp's
 // object names a division: hppa, alpha, armhf), it is that product: 68.0
 // against 195.1 on int 1-3 digits on hppa, 64.0 against 114.0 on alpha
-// (long 60.0 against 116.0), 49.0 against 76.4 on armhf.
+// (long 60.0 against 116.0), 49.0 against 76.4 on armhf. The digits are
+// taken in the width of an index (size_t, or Unsigned where it is wider),
+// so that a 64-bit target extends no 32-bit quotient to index the table,
+// and on s390x divides once, not once for the quotient and again for the
+// rest; and the index of the last digit, 0 or 1, is the first digit's
+// carry past 63 (the first is under 36), one addition and one shift where
+// a comparison's flag takes two or three instructions to become a number:
+// 57.0 against 62.0 on int 1-3 digits in radix 36 on i686, 43.0 against
+// 57.0 on s390x (long 39.0 against 41.0), 40.0 against 44.0 on ppc64le,
+// 45.0 against 47.0 on mips64el, 31.0 against 33.0 on x86-64 (count.sh,
+// 2027-01-03).
 template <typename Unsigned>
 char* any_radix_text(Unsigned value, char* buffer, int radix) {
+    using Index = decltype(Unsigned{} + size_t{});
     auto const unsigned_radix = static_cast<Unsigned>(radix);
     Unsigned const square = unsigned_radix * unsigned_radix;
     if (value >= square) {
         return many_digits_text(value, buffer, radix);
     }
+    Index const index_radix = static_cast<unsigned>(radix);
+    Index const index = value;
 #if defined(CRT_COMPAT_QUOTIENT_CALLS)
     static constexpr Reciprocals reciprocals = make_reciprocals();
-    auto const first = static_cast<Unsigned>(
+    auto const first = static_cast<Index>(
         (static_cast<uint32_t>(value) * reciprocals.of[static_cast<unsigned>(radix)]) >> 16U);
 #else
-    Unsigned const first = value / unsigned_radix;
+    Index const first = index / index_radix;
 #endif
-    Unsigned const last = value - first * unsigned_radix;
-    size_t const two = first != 0 ? 1 : 0;
+    Index const last = index - first * index_radix;
+    size_t const two = static_cast<size_t>((first + 63U) >> 6U);
     buffer[0] = digit_chars[first];
     buffer[two] = digit_chars[last];
     buffer[two + 1] = '\0';
