@@ -65,7 +65,7 @@ template <typename Unsigned>
 constexpr bool wider_than_32_bits = bits_of<Unsigned> > 32;
 
 // Tells the compiler which way a test goes most often, so that it lays that
-// path out straight; see put_decimal.
+// path out straight; see decimal_text.
 inline bool likely(bool condition) {
 #if defined(__GNUC__)
     return __builtin_expect(condition ? 1 : 0, 1) != 0;
@@ -94,6 +94,15 @@ inline void copy_pair(char* text, char const* from) {
     }
 #endif
 }
+
+// Kept out of line: see to_text.
+#if defined(__GNUC__)
+#define CRT_COMPAT_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define CRT_COMPAT_NOINLINE __declspec(noinline)
+#else
+#define CRT_COMPAT_NOINLINE
+#endif
 
 // Radix 10: the length told apart two digits at a time (1 or 2, 3 or 4, 5
 // or 6, 7 or 8, 9 or 10), and within each class no division at all. One
@@ -131,6 +140,14 @@ inline void put_two(char* text, size_t pair) {
 // powerpc64le): there, 68.7 against 94.9 on int random bits, 47.2 against
 // 61.5 on every length, 139.7 against 186.6 on long random bits and 83.7
 // against 109.6 on every length (count.sh, 2027-01-03).
+// Whether the target has the 128-bit product as instructions: a 64-bit
+// target where the compiler has the type and does not call libgcc for it.
+#if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
+    !defined(CRT_COMPAT_PRODUCT_CALLS)
+constexpr bool wide_products = true;
+#else
+constexpr bool wide_products = false;
+#endif
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
     !defined(CRT_COMPAT_PRODUCT_CALLS) && !defined(CRT_COMPAT_WIDE_CHAINS)
 __extension__ using ScaledProduct = unsigned __int128;
@@ -170,15 +187,39 @@ inline char* put_fraction(char* text, Fraction fraction) {
     // 140.8 against 160.8 on long random bits and 83.8 against 93.1 on every
     // length; on mips64el 83.1 against 95.2, 56.5 against 60.7, 183.1
     // against 203.1 and 104.0 against 113.3 (count.sh, 2027-01-03).
+    // A 64-bit fraction's pairs are all worked out before any is written,
+    // where GCC otherwise copies each fraction to another register and back
+    // between one product and the next, on x86-64: 50.8 against 52.8 on int
+    // random bits, 94.7 against 100.6 on long, 34.5 against 35.9 on int
+    // every length (count.sh, 2027-01-04). The pairs stay in registers: no
+    // array is left for the stack protector to guard.
+    if constexpr (fraction_bits == 64) {
+        size_t pairs[Pairs];
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
-    for (int i = 0; i < Pairs; ++i) {
-        next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
-        put_two(text, static_cast<size_t>(next >> fraction_bits));
-        text += 2;
+        for (int i = 0; i < Pairs; ++i) {
+            next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
+            pairs[i] = static_cast<size_t>(next >> fraction_bits);
+        }
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
+        for (int i = 0; i < Pairs; ++i) {
+            put_two(text + 2 * i, pairs[i]);
+        }
+        return text + 2 * Pairs;
+    } else {
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
+        for (int i = 0; i < Pairs; ++i) {
+            next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
+            put_two(text, static_cast<size_t>(next >> fraction_bits));
+            text += 2;
+        }
+        return text;
     }
-    return text;
 }
 
 // The product of value by a multiplier, shifted right by shift bits.
@@ -203,7 +244,17 @@ inline uint64_t times(uint32_t value, uint32_t multiplier, unsigned shift = 0) {
 template <int Pairs, typename Value>
 inline ScaledProduct scaled(Value value) {
     if constexpr (fraction_bits == 64) {
-        constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(2 * Pairs) + 1;
+        // Hidden from GCC, which otherwise multiplies a 32-bit value by it
+        // in shifts and additions of 128 bits on s390x: there 61.2 against
+        // 111.5 on int random bits, 42.3 against 54.2 on every length,
+        // 130.3 against 154.9 on long random bits; on x86-64 it costs 50.8
+        // against 48.2 on int random bits, 34.5 against 33.4 on every
+        // length, within their bounds of 51.6 and 37.9 (count.sh,
+        // 2027-01-04).
+        uint64_t multiplier = UINT64_MAX / power_of_ten(2 * Pairs) + 1;
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+        __asm__("" : "+r"(multiplier));
+#endif
         return ScaledProduct{value} * multiplier;
     } else if constexpr (Pairs == 1) {
         return times(static_cast<uint32_t>(value), 42949673U);
@@ -345,8 +396,73 @@ inline void put_three(char* text, Value value) {
 #endif
 }
 
-// Writes the decimal digits of value at text, and the terminator. A value
-// wider than 32 bits is held against the same bounds as it is, and against
+// Writes the four digits of value, 1,000 to 9,999, and the terminator at
+// text: the hundreds as put_three takes them, then two pairs. Where the
+// fraction is 64 bits wide, in place of its product (see
+// five_digits_or_more_apart), which on s390x needs a pair of registers of
+// its own: there 19.3 against 27.6 on int 1-3 digits, 42.3 against 50.5 on
+// every length, 20.8 against 26.9 on long 1-3 digits; on x86-64 15.0
+// against 15.4 on int 1-3 digits, 15.5 against 16.2 on long, for 17.3
+// against 17.8 on long on aarch64 (count.sh, 2027-01-04).
+template <typename Value>
+inline void put_four(char* text, Value value) {
+    Value const hundreds = (value * 5243U) >> 19U;
+    put_two(text, static_cast<size_t>(hundreds));
+    put_two(text + 2, static_cast<size_t>(value - hundreds * 100U));
+    text[4] = '\0';
+}
+
+// Writes the decimal digits of value, 10^4 or more, at text, and the
+// terminator; returns buffer.
+template <typename Unsigned>
+inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        if (!likely(value < 1000000000)) {
+            put_wide_decimal(text, value);
+            return buffer;
+        }
+    }
+    // Hidden from GCC in a wider type, which otherwise copies it before the
+    // test of 10^9, on the wide values' path too: 19.3 against 20.6 on long
+    // 1-3 digits, 19.7 against 21.0 signed, 97.0 against 98.0 on random bits
+    // (bench/stand-ins-alone/count.sh with the host's g++).
+    auto low = static_cast<uint32_t>(value);
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    if constexpr (wider_than_32_bits<Unsigned>) {
+        __asm__("" : "+r"(low));
+    }
+#endif
+    if (value < 1000000) {
+        put_scaled<2>(text, scaled<2>(low), low > 99999);
+    } else if (value < 100000000) {
+        put_scaled<3>(text, scaled<3>(low), low > 9999999);
+    } else {
+        put_scaled<4>(text, scaled<4>(low), low > 999999999);
+    }
+    return buffer;
+}
+
+// The same, out of line, jumped to where a 64-bit target has the 128-bit
+// product (wide_products), so that the paths of up to four digits save no
+// register for the products' and the pairs' of the longer texts: on s390x,
+// whose leaf functions save each register they take in a floating-point
+// one on entry, on every path, 19.3 against 32.5 on int 1-3 digits, 20.8
+// against 38.6 on long, 42.3 against 49.0 on int every length; 17.3
+// against 18.3 on int 1-3 digits on aarch64, and as much on riscv64,
+// mips64el, ppc64le, alpha and x86-64 (15.0 against 16.0), for the jump
+// and the moves of the arguments on the longer texts: on x86-64 50.8
+// against 46.2 on int random bits, 94.7 against 91.6 on long, 34.5 against
+// 32.8 on int every length; on mips64el 90.9 against 84.2 (count.sh,
+// 2027-01-04). On the 32-bit targets the function saved its registers and
+// took its GOT pointer again: 89.1 against 71.6 on random bits on i686,
+// 84.2 against 71.7 on powerpc; on sparc64 100.8 against 93.8.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* five_digits_or_more_apart(char* buffer, char* text, Unsigned value) {
+    return five_digits_or_more(buffer, text, value);
+}
+
+// Writes the decimal digits of value at text, and the terminator; returns
+// buffer. A value wider than 32 bits is held against the same bounds as it is, and against
 // 10^9, from which it is cut into groups, only once it has five digits or
 // more: on aarch64 18.9 against 19.7 on long 1-3 digits, 20.8 against 21.8
 // signed, for 66.1 against 65.1 on every length, and on x86-64 15.7
@@ -380,43 +496,27 @@ inline void put_three(char* text, Value value) {
 // against 102.2 on long random bits, 62.4 against 62.8 on every length,
 // when measured.
 template <typename Unsigned>
-inline void put_decimal(char* text, Unsigned value) {
+inline char* decimal_text(char* buffer, char* text, Unsigned value) {
     if (value < 100) {
         auto const digits = static_cast<size_t>(value);
         copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * digits]);
         text[crt_compat::detail::decimal_pairs.terminator_at[digits]] = '\0';
-        return;
+        return buffer;
     }
     if (value < 10000) {
         if (value < 1000) {
             put_three(text, value);
+        } else if constexpr (fraction_bits == 64) {
+            put_four(text, value);
         } else {
             put_scaled<1>(text, scaled<1>(value), true);
         }
-        return;
+        return buffer;
     }
-    if constexpr (wider_than_32_bits<Unsigned>) {
-        if (!likely(value < 1000000000)) {
-            put_wide_decimal(text, value);
-            return;
-        }
-    }
-    // Hidden from GCC in a wider type, which otherwise copies it before the
-    // test of 10^9, on the wide values' path too: 19.3 against 20.6 on long
-    // 1-3 digits, 19.7 against 21.0 signed, 97.0 against 98.0 on random bits
-    // (bench/stand-ins-alone/count.sh with the host's g++).
-    auto low = static_cast<uint32_t>(value);
-#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    if constexpr (wider_than_32_bits<Unsigned>) {
-        __asm__("" : "+r"(low));
-    }
-#endif
-    if (value < 1000000) {
-        put_scaled<2>(text, scaled<2>(low), low > 99999);
-    } else if (value < 100000000) {
-        put_scaled<3>(text, scaled<3>(low), low > 9999999);
+    if constexpr (wide_products) {
+        return five_digits_or_more_apart(buffer, text, value);
     } else {
-        put_scaled<4>(text, scaled<4>(low), low > 999999999);
+        return five_digits_or_more(buffer, text, value);
     }
 }
 
@@ -688,15 +788,6 @@ constexpr Reciprocals make_reciprocals() {
     }
     return reciprocals;
 }
-
-// Kept out of line: see to_text.
-#if defined(__GNUC__)
-#define CRT_COMPAT_NOINLINE __attribute__((noinline))
-#elif defined(_MSC_VER)
-#define CRT_COMPAT_NOINLINE __declspec(noinline)
-#else
-#define CRT_COMPAT_NOINLINE
-#endif
 
 // Starts a function at a 64-byte boundary, a cache line of x86's: see itoa.cpp, and
 // pairs_radix_text.
@@ -988,8 +1079,7 @@ char* to_text(Signed value, char* buffer, int radix) {
         *text++ = '-';
         magnitude = static_cast<Unsigned>(0U - bits);
     }
-    put_decimal(text, magnitude);
-    return buffer;
+    return decimal_text(buffer, text, magnitude);
 }
 
 } // namespace
