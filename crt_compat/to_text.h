@@ -403,10 +403,17 @@ inline void put_three(char* text, Value value) {
 // its own: there 19.3 against 27.6 on int 1-3 digits, 42.3 against 50.5 on
 // every length, 20.8 against 26.9 on long 1-3 digits; on x86-64 15.0
 // against 15.4 on int 1-3 digits, 15.5 against 16.2 on long, for 17.3
-// against 17.8 on long on aarch64 (count.sh, 2027-01-04).
+// against 17.8 on long on aarch64 (count.sh, 2027-01-04). In a 32-bit
+// value the hundreds take a multiplier of their own, 10486 >> 20, exact
+// below 10^4, so that GCC does not work them out before the test of 1,000,
+// as the three digits' are: on x86-64 14.4 against 15.0 on int 1-3
+// digits, and 0.58 to 0.65 times std::to_chars's ns on 1-3 digits and
+// signed against 0.64 to 0.73, over the 0.70; for 19.9 against 19.3 on
+// s390x. In long the shared one was the faster: 0.65 to 0.69 and 0.61 to
+// 0.68 against 0.69 to 0.70 and 0.69 to 0.72 (bench-ratios.sh, 9 rounds).
 template <typename Value>
 inline void put_four(char* text, Value value) {
-    Value const hundreds = (value * 5243U) >> 19U;
+    Value const hundreds = sizeof(Value) > 4 ? (value * 5243U) >> 19U : (value * 10486U) >> 20U;
     put_two(text, static_cast<size_t>(hundreds));
     put_two(text + 2, static_cast<size_t>(value - hundreds * 100U));
     text[4] = '\0';
