@@ -194,7 +194,7 @@ inline char* put_fraction(char* text, Fraction fraction) {
     // every length (count.sh, 2027-01-04). The pairs stay in registers: no
     // array is left for the stack protector to guard.
     if constexpr (fraction_bits == 64) {
-        size_t pairs[Pairs];
+        size_t pairs[static_cast<size_t>(Pairs)];
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
