@@ -194,21 +194,22 @@ inline char* put_fraction(char* text, Fraction fraction) {
     // every length (count.sh, 2027-01-04). The pairs stay in registers: no
     // array is left for the stack protector to guard.
     if constexpr (fraction_bits == 64) {
-        size_t pairs[static_cast<size_t>(Pairs)];
+        constexpr size_t count = Pairs;
+        size_t pairs[count];
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
-        for (int i = 0; i < Pairs; ++i) {
+        for (size_t i = 0; i < count; ++i) {
             next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
             pairs[i] = static_cast<size_t>(next >> fraction_bits);
         }
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
-        for (int i = 0; i < Pairs; ++i) {
+        for (size_t i = 0; i < count; ++i) {
             put_two(text + 2 * i, pairs[i]);
         }
-        return text + 2 * Pairs;
+        return text + 2 * count;
     } else {
 #if defined(__GNUC__)
 #pragma GCC unroll 4
