@@ -187,40 +187,30 @@ inline char* put_fraction(char* text, Fraction fraction) {
     // 140.8 against 160.8 on long random bits and 83.8 against 93.1 on every
     // length; on mips64el 83.1 against 95.2, 56.5 against 60.7, 183.1
     // against 203.1 and 104.0 against 113.3 (count.sh, 2027-01-03).
-    // A 64-bit fraction's pairs are all worked out before any is written,
-    // where GCC otherwise copies each fraction to another register and back
+    // The pairs are all worked out before any is written, where GCC
+    // otherwise copies each 64-bit fraction to another register and back
     // between one product and the next, on x86-64: 50.8 against 52.8 on int
     // random bits, 94.7 against 100.6 on long, 34.5 against 35.9 on int
-    // every length (count.sh, 2027-01-04). The pairs stay in registers: no
+    // every length; with 32-bit fractions 70.6 against 71.6 on random bits
+    // on i686, 177.9 against 178.9 on long on sparc64, for 105.6 against
+    // 105.2 on hppa (count.sh, 2027-01-04). The pairs stay in registers: no
     // array is left for the stack protector to guard.
-    if constexpr (fraction_bits == 64) {
-        constexpr size_t count = Pairs;
-        size_t pairs[count];
+    constexpr size_t count = Pairs;
+    size_t pairs[count];
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
-        for (size_t i = 0; i < count; ++i) {
-            next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
-            pairs[i] = static_cast<size_t>(next >> fraction_bits);
-        }
-#if defined(__GNUC__)
-#pragma GCC unroll 4
-#endif
-        for (size_t i = 0; i < count; ++i) {
-            put_two(text + 2 * i, pairs[i]);
-        }
-        return text + 2 * count;
-    } else {
-#if defined(__GNUC__)
-#pragma GCC unroll 4
-#endif
-        for (int i = 0; i < Pairs; ++i) {
-            next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
-            put_two(text, static_cast<size_t>(next >> fraction_bits));
-            text += 2;
-        }
-        return text;
+    for (size_t i = 0; i < count; ++i) {
+        next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
+        pairs[i] = static_cast<size_t>(next >> fraction_bits);
     }
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
+    for (size_t i = 0; i < count; ++i) {
+        put_two(text + 2 * i, pairs[i]);
+    }
+    return text + 2 * count;
 }
 
 // The product of value by a multiplier, shifted right by shift bits.
