@@ -411,7 +411,10 @@ inline void put_four(char* text, Value value) {
 }
 
 // Writes the decimal digits of value, 10^4 or more, at text, and the
-// terminator; returns buffer.
+// terminator; returns buffer. The digits' count is taken as the value is,
+// after the test of 10^9, which otherwise GCC copies before it: 101.2
+// against 102.2 on long random bits, 62.4 against 62.8 on every length,
+// when measured.
 template <typename Unsigned>
 inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
     if constexpr (wider_than_32_bits<Unsigned>) {
@@ -460,9 +463,9 @@ CRT_COMPAT_NOINLINE char* five_digits_or_more_apart(char* buffer, char* text, Un
 }
 
 // Writes the decimal digits of value at text, and the terminator; returns
-// buffer. A value wider than 32 bits is held against the same bounds as it is, and against
-// 10^9, from which it is cut into groups, only once it has five digits or
-// more: on aarch64 18.9 against 19.7 on long 1-3 digits, 20.8 against 21.8
+// buffer. A value wider than 32 bits is held against the same bounds as it
+// is, and against 10^9, from which it is cut into groups, only once it has
+// five digits or more: on aarch64 18.9 against 19.7 on long 1-3 digits, 20.8 against 21.8
 // signed, for 66.1 against 65.1 on every length, and on x86-64 15.7
 // against 16.2, for 58.4 against 57.7 on every length and 94.6 against 93.6
 // on random bits (count.sh, 2027-01-03), over the test after two digits.
@@ -472,27 +475,14 @@ CRT_COMPAT_NOINLINE char* five_digits_or_more_apart(char* buffer, char* text, Un
 // in its own type, which GCC otherwise copies to a 32-bit register before
 // the test of 10^4: 18.5 against 18.8 on long 1-3 digits on aarch64, 20.4
 // against 20.8 signed, 25.8 against 26.1 signed on s390x. The
-// multipliers, with e the excess of each over 2^(32 + shift) / 10^(2k): the
-// product's excess, value * e / 2^shift, must stay under 2^32 / 10^(2k), one
-// step of the last pair, and where the shift drops bits, at or over 1.
-// - 3 or 4 digits: 2^32 / 100 rounded up, e 0.04, at most 400 over.
-// - 5 or 6: 2^32 / 10^4 rounded up, e 0.27, at most 270,400 of 429,496.
-// - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
-// - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
-//   added, since from 10^8 the excess may fall under 1.
-// One or two digits are one store, from the table whose single digits are
-// each followed by a NUL, and the terminator at one place or the other
-// without a branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3
-// digits (0.59 against 0.72 signed), over a branch between one digit and
-// two, for as many instructions (24.3 against 24.1). The terminator's
-// place, 1 or 2, is one load from a table beside the digits, which takes
-// one instruction where a shift, 1 + (digits + 118) / 128, took two and a
-// comparison and a set three: 19.4 against 20.1 on int 1-3 digits, 19.6
-// against 20.3 on long (with the three digits' one store, both at their
-// bounds; without it, neither). The digits' count is taken as the value
-// is, after the test of 10^9, which otherwise GCC copies before it: 101.2
-// against 102.2 on long random bits, 62.4 against 62.8 on every length,
-// when measured.
+// multipliers and their margins are scaled's. One or two digits are one store, from the table whose
+// single digits are each followed by a NUL, and the terminator at one place or the other without a
+// branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3 digits (0.59 against 0.72 signed),
+// over a branch between one digit and two, for as many instructions (24.3 against 24.1). The
+// terminator's place, 1 or 2, is one load from a table beside the digits, which takes one
+// instruction where a shift, 1 + (digits + 118) / 128, took two and a comparison and a set
+// three: 19.4 against 20.1 on int 1-3 digits, 19.6 against 20.3 on long (with the three digits' one
+// store, both at their bounds; without it, neither).
 template <typename Unsigned>
 inline char* decimal_text(char* buffer, char* text, Unsigned value) {
     if (value < 100) {
