@@ -139,7 +139,8 @@ inline void put_two(char* text, size_t pair) {
 // build defines where chain_probe.cpp's plain object is the larger:
 // powerpc64le): there, 68.7 against 94.9 on int random bits, 47.2 against
 // 61.5 on every length, 139.7 against 186.6 on long random bits and 83.7
-// against 109.6 on every length (count.sh, 2027-01-03).
+// against 109.6 on every length (count.sh, 2027-01-03); its pairs are then
+// worked out in 64 bits (wide_chain_pairs).
 // Whether the target has the 128-bit product as instructions: a 64-bit
 // target where the compiler has the type and does not call libgcc for it.
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
@@ -165,6 +166,47 @@ constexpr uint64_t power_of_ten(int exponent) {
         power *= 10;
     }
     return power;
+}
+
+// Works out the Count pairs of a 32-bit fraction where the 128-bit product
+// is instructions but the compiler keeps a chain of them 128 bits wide
+// (CRT_COMPAT_WIDE_CHAINS): the fraction moved to the top of 64 bits, so
+// that each product by 100 leaves the pair in its high half and the next
+// fraction, cut to 32 bits by the product itself, in its low half, which
+// is hidden from the compiler so that the chain is one product of 64 by 64
+// bits a pair (chain_probe.cpp's narrowed way), where the 64-bit product
+// of a 32-bit fraction took the pair shifted out and the fraction cut off,
+// and the 100 zero-extended. The first product, of the value by its
+// multiplier, keeps its 32-bit multiplier, which takes fewer instructions
+// to build than a 64-bit one. On powerpc64le 63.2 against 68.2 on int
+// random bits, 43.8 against 46.5 on every length, 129.9 against 139.7 on
+// long random bits, 77.8 against 82.8 on every length (count.sh,
+// 2027-01-04), which brings int random bits and long every length under
+// their bounds of 63.7 and 81.0.
+template <size_t Count>
+inline void wide_chain_pairs(size_t* pairs, uint32_t fraction) {
+#if defined(__SIZEOF_INT128__)
+    uint64_t hundred = 100;
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    __asm__("" : "+r"(hundred));
+#endif
+    uint64_t next = uint64_t{fraction} << 32U;
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
+    for (size_t i = 0; i < Count; ++i) {
+        __extension__ using Wide = unsigned __int128;
+        Wide const product = Wide{next} * hundred;
+        pairs[i] = static_cast<size_t>(product >> 64U);
+        next = static_cast<uint64_t>(product);
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+        __asm__("" : "+r"(next));
+#endif
+    }
+#else
+    static_cast<void>(pairs);
+    static_cast<void>(fraction);
+#endif
 }
 
 // Writes the pairs of digits of a fraction at text: each the high half of
@@ -197,18 +239,39 @@ inline char* put_fraction(char* text, Fraction fraction) {
     // array is left for the stack protector to guard.
     constexpr size_t count = Pairs;
     size_t pairs[count];
+    if constexpr (wide_products && fraction_bits == 32) {
+        wide_chain_pairs<count>(pairs, fraction);
+    } else {
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
-    for (size_t i = 0; i < count; ++i) {
-        next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
-        pairs[i] = static_cast<size_t>(next >> fraction_bits);
+        for (size_t i = 0; i < count; ++i) {
+            next = ScaledProduct{static_cast<Fraction>(next)} * hundred;
+            pairs[i] = static_cast<size_t>(next >> fraction_bits);
+        }
     }
+    // The pairs' table is taken once, and where each pair is copied a byte
+    // at a time (CRT_COMPAT_BYTE_STORES), hidden from GCC, which otherwise
+    // adds its place in the tables, 200, to each pair's index rather than
+    // once to the table's address: on riscv64 72.1 against 74.4 on int
+    // random bits, 50.5 against 51.4 on every length, 134.8 against 140.8
+    // on long random bits and 82.2 against 84.9 on every length, which
+    // brings the last under its bound of 83.5; on sparc64 90.9 against 93.8
+    // and 173.9 against 177.9 on random bits, on alpha 137.5 against 140.9
+    // and 295.4 against 301.4, on hppa 101.8 against 105.6, on mips64el
+    // 87.9 against 90.9 and 190.1 against 192.1, for 111.3 against 110.8
+    // on long every length there. Taken once without hiding it, elsewhere:
+    // on mips 84.3 against 87.2 on random bits, on powerpc64le 128.9
+    // against 129.9 on long random bits (count.sh, 2027-01-04).
+    char const* table = crt_compat::detail::decimal_pairs.pairs.text;
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE) && defined(CRT_COMPAT_BYTE_STORES)
+    __asm__("" : "+r"(table));
+#endif
 #if defined(__GNUC__)
 #pragma GCC unroll 4
 #endif
     for (size_t i = 0; i < count; ++i) {
-        put_two(text + 2 * i, pairs[i]);
+        copy_pair(text + 2 * i, &table[2 * pairs[i]]);
     }
     return text + 2 * count;
 }
