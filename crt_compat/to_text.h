@@ -292,9 +292,15 @@ inline uint64_t times(uint32_t value, uint32_t multiplier, unsigned shift = 0) {
 //   bits, at or over 1.
 //   - 3 or 4 digits: 2^32 / 100 rounded up, e 0.04, at most 400 over.
 //   - 5 or 6: 2^32 / 10^4 rounded up, e 0.27, at most 270,400 of 429,496.
-//   - 7 or 8: 2^51 / 10^6 rounded up and 1 more, e 1.31, 2.5 to 251 of 4,294.
-//   - 9 or 10: 2^58 / 10^8 rounded up, e 0.48, at most 31 of 42.9, and 1
+//   - 7 or 8: 2^50 / 10^6 rounded up and 1 more, e 1.16, 4.4 to 442 of 4,294.
+//   - 9 or 10: 2^57 / 10^8 rounded up, e 0.24, at most 31 of 42.9, and 1
 //     added, since from 10^8 the excess may fall under 1.
+//   The last two are under 2^31, which powerpc64le builds in two
+//   instructions where it built 2^51 / 10^6 and 2^58 / 10^8, each over
+//   2^31, in three (its lis extends the sign): 60.2 against 61.2 on int
+//   random bits, 126.9 against 128.9 on long, 76.5 against 77.4 on long
+//   every length; on m68k 39.9 against 40.1 on every length (count.sh,
+//   2027-01-04).
 template <int Pairs, typename Value>
 inline ScaledProduct scaled(Value value) {
     if constexpr (fraction_bits == 64) {
@@ -315,9 +321,9 @@ inline ScaledProduct scaled(Value value) {
     } else if constexpr (Pairs == 2) {
         return times(value, 429497U);
     } else if constexpr (Pairs == 3) {
-        return times(value, 2251799815U, 19);
+        return times(value, 1125899908U, 18);
     } else {
-        return times(value, 2882303762U, 26) + 1;
+        return times(value, 1441151881U, 25) + 1;
     }
 }
 
@@ -337,6 +343,33 @@ inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
         end = put_fraction<Pairs>(text + 1, fraction);
     }
     *end = '\0';
+}
+
+// The same, for a text of five digits or more: where such a text is
+// written apart (wide_products), with one leading digit or two as the
+// leading digits' value says, a comparison with a small constant after the
+// product, where a bound of the value takes two or three instructions to
+// build before it on powerpc64le and two on riscv64: on powerpc64le 61.2
+// against 63.2 on int random bits, 42.6 against 43.8 on every length, 77.4
+// against 77.8 on long every length; on riscv64 81.5 against 82.2 on long
+// every length; on aarch64 53.2 against 55.2 and 37.6 against 38.8 on int;
+// on s390x 58.4 against 60.7, on mips64el 85.9 against 87.9, on alpha
+// 135.5 against 137.5; on x86-64 49.8 against 50.8 and 33.6 against 34.2
+// (count.sh, 2027-01-04). Inline in decimal_text, it cost 32.7 against
+// 32.4 on int 1-3 digits on i686, over its bound of 32.5, and 57.2 against
+// 54.6 on random bits on m68k, for 58.2 against 60.2 on armhf, 69.7
+// against 71.7 on powerpc, 82.8 against 84.3 on mips, 100.4 against 101.8
+// on hppa and 88.9 against 90.9 on sparc64. Told so in the leading group
+// of a wider value too (put_scaled_group), whose length is chosen without
+// a branch, it cost 98.2 against 94.7 on long random bits on x86-64, 110.1
+// against 106.5 on aarch64, 138.4 against 134.8 on riscv64.
+template <int Pairs>
+inline void put_longer_scaled(char* text, ScaledProduct scaled, bool two_leading) {
+    if constexpr (wide_products) {
+        put_scaled<Pairs>(text, scaled, (scaled >> fraction_bits) > 9);
+    } else {
+        put_scaled<Pairs>(text, scaled, two_leading);
+    }
 }
 
 // Writes the leading digits in the high half of scaled, one or two as
@@ -372,14 +405,14 @@ inline char* put_leading_group(char* text, uint32_t value) {
 // Writes the eight digits of value, below 10^8, at text, leading zeros too.
 // A 64-bit fraction is the value times 2^64 / 10^8 rounded up, which stays
 // under 2^64. A 32-bit one takes the multiplier of 7 or 8 digits, and 1
-// added, since under 10^6 the excess may fall under 1 (at most 252 over, of
+// added, since under 10^6 the excess may fall under 1 (at most 443 over, of
 // 4,294).
 inline void put_eight(char* text, uint32_t value) {
     if constexpr (fraction_bits == 64) {
         constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(8) + 1;
         put_fraction<4>(text, uint64_t{value} * multiplier);
     } else {
-        uint64_t const product = times(value, 2251799815U, 19) + 1;
+        uint64_t const product = times(value, 1125899908U, 18) + 1;
         put_two(text, static_cast<uint32_t>(product >> 32U));
         put_fraction<3>(text + 2, static_cast<uint32_t>(product));
     }
@@ -497,11 +530,11 @@ inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
     }
 #endif
     if (value < 1000000) {
-        put_scaled<2>(text, scaled<2>(low), low > 99999);
+        put_longer_scaled<2>(text, scaled<2>(low), low > 99999);
     } else if (value < 100000000) {
-        put_scaled<3>(text, scaled<3>(low), low > 9999999);
+        put_longer_scaled<3>(text, scaled<3>(low), low > 9999999);
     } else {
-        put_scaled<4>(text, scaled<4>(low), low > 999999999);
+        put_longer_scaled<4>(text, scaled<4>(low), low > 999999999);
     }
     return buffer;
 }
