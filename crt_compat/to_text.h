@@ -888,7 +888,12 @@ constexpr Reciprocals make_reciprocals() {
 // x86-64, 31.0 against 34.0 on long, 41.0 against 53.0 on riscv64, 57.0
 // against 59.0 on s390x. The jump costs on random bits: 100.7 against 97.7
 // on int on x86-64, 184.5 against 180.5 on long, 132.7 against 124.6 on
-// sparc64.
+// sparc64. The radix and the digits' table in one argument, the address of
+// the radix's own number in a table of the numbers 0 to 36 followed by the
+// digits, spared this function its GOT pointer: 114.7 against 124.2 on int
+// random bits on powerpc, 137.6 against 140.2 on i686, but 102.3 against
+// 96.3 on m68k, over std::to_chars's 98.8, where the radix's byte took
+// three instructions to widen (count.sh, 2027-01-04).
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int radix) {
 #if defined(CRT_COMPAT_PORTABLE)
@@ -945,17 +950,57 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
         }
 #endif
     }
+    // The terminator first, so that the end is not held through the loop.
     char* const end = buffer + length;
+    *end = '\0';
     // The digits from the last back to the second, then the first, which is
     // the value that is left: one division fewer, 43.4 against 47.9 on int
-    // 1-3 digits in radix 36 when it was measured.
-    for (char* digit = end - 1; digit != buffer; --digit) {
-        Unsigned const rest = value / unsigned_radix;
-        *digit = digit_chars[value - rest * unsigned_radix];
-        value = rest;
+    // 1-3 digits in radix 36 when it was measured. Two a step, the odd one
+    // first, where one a step spent a pointer's step, a comparison and a
+    // branch on each: on int random bits in radix 36 140.2 against 148.2 on
+    // i686, 124.2 against 128.7 on powerpc, 96.3 against 101.3 on m68k,
+    // 115.2 against 132.6 on sparc64, 124.2 against 133.2 on mips64el,
+    // 85.8 against 100.7 on x86-64; on long 178.3 against 204.5 on
+    // sparc64, 162.3 against 186.5 on x86-64; for 989.7 against 986.7 on
+    // hppa (count.sh, 2027-01-04). Four a step, as GCC unrolls the loop,
+    // left it three tests before the first step: 144.1 on i686, 127.2 on
+    // powerpc. Two a step from one quotient by the radix's square, its rest
+    // split by the reciprocal (Reciprocals), took 378.1 against 496.2 on
+    // alpha, where a quotient is a call, but 1054.5 against 989.7 on hppa,
+    // over std::to_chars's 1036.8. The digits are taken in the width of an
+    // index (size_t, or Unsigned where it is wider), so that a 64-bit target
+    // extends no 32-bit rest to index the table: 115.2 against 124.7 on
+    // sparc64, 85.8 against 90.3 on x86-64, 124.2 against 131.7 on
+    // mips64el, 85.8 against 99.7 on riscv64; but in the value's own width
+    // where a quotient is a call, which a 64-bit one makes longer: 464.3
+    // against 496.2 on alpha.
+#if defined(CRT_COMPAT_QUOTIENT_CALLS)
+    using Index = Unsigned;
+#else
+    using Index = decltype(Unsigned{} + size_t{});
+#endif
+    Index const index_radix = static_cast<unsigned>(radix);
+    Index rest = value;
+    char* digit = end;
+    auto const put_last = [&]() {
+        Index const quotient = rest / index_radix;
+        *--digit = digit_chars[rest - quotient * index_radix];
+        rest = quotient;
+        // Each digit's store apart, which GCC otherwise merges with the next
+        // into one store of the two digits put together in a register: 140.2
+        // against 143.7 on i686, 85.8 against 89.3 on x86-64.
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+        __asm__("" ::: "memory");
+#endif
+    };
+    if ((length & 1) == 0) {
+        put_last();
     }
-    *buffer = digit_chars[value];
-    *end = '\0';
+    while (digit != buffer + 1) {
+        put_last();
+        put_last();
+    }
+    *buffer = digit_chars[rest];
     return buffer;
 }
 
