@@ -1004,6 +1004,15 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
     return buffer;
 }
 
+// Writes the text of bits in radix 4 or 32, Shift bits a digit, and its
+// terminator at buffer; returns buffer. Out of line, jumped to, so that
+// any_radix_text needs no register of its own before its tests.
+template <int Shift, typename Unsigned>
+CRT_COMPAT_NOINLINE char* power_radix_text(Unsigned bits, char* buffer) {
+    *power_of_two_text<Shift>(buffer, bits) = '\0';
+    return buffer;
+}
+
 // Writes the text of value in radix and its terminator at buffer; returns
 // buffer. One or two digits straight away, without a branch between them:
 // the first digit, then the last over it or past it, by an index of 0 or 1,
@@ -1034,6 +1043,14 @@ char* any_radix_text(Unsigned value, char* buffer, int radix) {
     auto const unsigned_radix = static_cast<Unsigned>(radix);
     Unsigned const square = unsigned_radix * unsigned_radix;
     if (value >= square) {
+        // Radix 4 and 32, the powers of 2 among 3 to 36, told apart here,
+        // where the value has three digits or more: their one or two digits
+        // are the quotient and the rest as any radix's are. See
+        // other_radix_text.
+        if ((radix & (radix - 1)) == 0) {
+            return radix == 4 ? power_radix_text<2>(value, buffer)
+                              : power_radix_text<5>(value, buffer);
+        }
         return many_digits_text(value, buffer, radix);
     }
     Index const index_radix = static_cast<unsigned>(radix);
@@ -1053,23 +1070,6 @@ char* any_radix_text(Unsigned value, char* buffer, int radix) {
     return buffer;
 }
 
-// Writes the text of bits in radix 4 or 32, Shift bits a digit, and its
-// terminator at buffer; returns buffer. Out of line, so that
-// other_radix_text needs no register of its own before its tests.
-template <int Shift, typename Unsigned>
-CRT_COMPAT_NOINLINE char* power_radix_text(Unsigned bits, char* buffer) {
-    *power_of_two_text<Shift>(buffer, bits) = '\0';
-    return buffer;
-}
-
-// Writes the text of bits in radix 3 and its terminator at buffer; returns
-// buffer. Out of line, so that other_radix_text holds one copy of
-// any_radix_text's first digits alone.
-template <typename Unsigned>
-CRT_COMPAT_NOINLINE char* radix_three_text(Unsigned bits, char* buffer) {
-    return any_radix_text(bits, buffer, 3);
-}
-
 // Writes an empty text at buffer and sets EINVAL, for a radix outside 2 to
 // 36; returns buffer. Out of line, so that the routines that write digits
 // call nothing and save no register for a call: 191.5 against 193.5 on long
@@ -1080,25 +1080,27 @@ CRT_COMPAT_NOINLINE char* bad_radix(char* buffer) {
     return buffer;
 }
 
-// Writes the text of bits in radix 4, 32 or any other but 2, 8, 10 and 16,
-// and its terminator, at buffer; returns buffer. A bad radix gives an empty
-// text and EINVAL. Radix 5 to 36 first, by one range: 41.4 against 43.4 on
-// int 1-3 digits in radix 36 over a switch on 4 and 32 first.
+// Writes the text of bits in any radix from 3 to 36 but 8, 10 and 16, and
+// its terminator, at buffer; returns buffer. A bad radix gives an empty text
+// and EINVAL. Radix 3 to 36 by one range, radix 4 and 32 included, which
+// are told apart only past two digits (any_radix_text), where radix 5 to 36
+// but 32 were one test and 4, 32 and 3 each another: on int 1-3 digits in
+// radix 36, 30.0 against 32.0 on x86-64, 32.0 against 33.0 on aarch64,
+// 44.0 against 51.0 on sparc64, 42.0 against 46.0 on mips64el, 53.0
+// against 55.0 on powerpc, 38.0 against 40.0 on ppc64le, 41.0 against
+// 47.0 on armhf; for 101.7 against 100.7 on int random bits on x86-64 and
+// 105.3 against 101.3 on m68k. Radix 4 and 32 taken as any other radix
+// past two digits, a division a digit, random bits were 98.7 on x86-64 and
+// 98.3 on m68k. Radix 36 tested in to_text right after 16 (radix > 16, by
+// the same comparison's flags) won 3 more on int 1-3 digits on aarch64 and
+// sparc64, but cost radix 8 and 2 a test, 121.1 against 119.1 on long 1-3
+// digits in radix 2 on alpha, over std::to_chars's 120.4, and moved
+// armhf's radix 10 to other registers: 61.2 against 60.2 on random bits
+// (count.sh, 2027-01-04).
 template <typename Unsigned>
 CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
-    // Radix 3 apart, last, so that 5 to 36 are one range: joined in one
-    // test, the two cost 39.6 against 37.1 on int 1-3 digits in radix 36.
-    if (static_cast<unsigned>(radix) - 5U <= 31U && radix != 32) {
+    if (static_cast<unsigned>(radix) - 3U <= 33U) {
         return any_radix_text(bits, buffer, radix);
-    }
-    if (radix == 4) {
-        return power_radix_text<2>(bits, buffer);
-    }
-    if (radix == 32) {
-        return power_radix_text<5>(bits, buffer);
-    }
-    if (radix == 3) {
-        return radix_three_text(bits, buffer);
     }
     return bad_radix(buffer);
 }
