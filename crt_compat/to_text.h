@@ -260,20 +260,23 @@ inline ScaledProduct scaled(Value value) {
 
 // Writes the leading digits in the high half of scaled, one or two as
 // two_leading says, then the Pairs pairs of its fraction and the
-// terminator.
+// terminator. The terminator is written on each way, at its own place from
+// text, where GCC otherwise keeps the end of either way in a register to
+// write it once: on x86-64 49.8 against 50.8 on int random bits, 33.6
+// against 34.2 on every length, 60.7 against 61.1 on long every length; on
+// aarch64 53.3 against 55.3 on int random bits, and as much or less on
+// every other ABI (count.sh, 2027-01-04).
 template <int Pairs>
 inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
     auto const leading = static_cast<uint32_t>(scaled >> fraction_bits);
     auto const fraction = static_cast<Fraction>(scaled);
-    char* end = nullptr;
     if (two_leading) {
         put_two(text, leading);
-        end = put_fraction<Pairs>(text + 2, fraction);
+        *put_fraction<Pairs>(text + 2, fraction) = '\0';
     } else {
         text[0] = static_cast<char>('0' + leading);
-        end = put_fraction<Pairs>(text + 1, fraction);
+        *put_fraction<Pairs>(text + 1, fraction) = '\0';
     }
-    *end = '\0';
 }
 
 // Writes the leading digits in the high half of scaled, one or two as
