@@ -417,7 +417,12 @@ inline void put_four(char* text, Value value) {
 // terminator; returns buffer. The digits' count is taken as the value is,
 // after the test of 10^9, which otherwise GCC copies before it: 101.2
 // against 102.2 on long random bits, 62.4 against 62.8 on every length,
-// when measured.
+// when measured. In a 32-bit value, nine or ten digits are told apart
+// first, by one test, as most values of 32 bits have them, where five or
+// six digits now take two: 47.9 against 49.8 on int random bits on x86-64,
+// 56.5 against 58.4 on s390x, for as many on every length (count.sh,
+// 2027-01-04). In long, where nine digits are one of the five lengths this
+// writes below 10^9, the tests are in the order of the lengths.
 template <typename Unsigned>
 inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
     if constexpr (wider_than_32_bits<Unsigned>) {
@@ -436,6 +441,12 @@ inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
         __asm__("" : "+r"(low));
     }
 #endif
+    if constexpr (!wider_than_32_bits<Unsigned>) {
+        if (value >= 100000000) {
+            put_scaled<4>(text, scaled<4>(low), low > 999999999);
+            return buffer;
+        }
+    }
     if (value < 1000000) {
         put_scaled<2>(text, scaled<2>(low), low > 99999);
     } else if (value < 100000000) {
