@@ -139,7 +139,16 @@ inline void put_two(char* text, size_t pair) {
 // build defines where chain_probe.cpp's plain object is the larger:
 // powerpc64le): there, 68.7 against 94.9 on int random bits, 47.2 against
 // 61.5 on every length, 139.7 against 186.6 on long random bits and 83.7
-// against 109.6 on every length (count.sh, 2027-01-03).
+// against 109.6 on every length (count.sh, 2027-01-03); and so too where
+// each 128-bit product takes a pair of registers, which the chain moves
+// every fraction into and out of (CRT_COMPAT_PAIRED_PRODUCTS, which the
+// build defines where chain_probe.cpp's plain object is larger than its
+// object of 32-bit fractions: s390x), whose leaf functions save each
+// further register they take in a floating-point one: there, with the
+// choices below that depend on it, 50.3 against 56.5 on int random bits,
+// 36.4 against 41.0 on every length, 105.8 against 128.3 on long random
+// bits and 67.5 against 81.4 on every length, for 19.9 against 19.8 on int
+// 1-3 digits (count.sh, 2027-01-04).
 // Whether the target has the 128-bit product as instructions: a 64-bit
 // target where the compiler has the type and does not call libgcc for it.
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
@@ -149,7 +158,8 @@ constexpr bool wide_products = true;
 constexpr bool wide_products = false;
 #endif
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
-    !defined(CRT_COMPAT_PRODUCT_CALLS) && !defined(CRT_COMPAT_WIDE_CHAINS)
+    !defined(CRT_COMPAT_PRODUCT_CALLS) && !defined(CRT_COMPAT_WIDE_CHAINS) &&                      \
+    !defined(CRT_COMPAT_PAIRED_PRODUCTS)
 __extension__ using ScaledProduct = unsigned __int128;
 using Fraction = uint64_t;
 #else
@@ -157,6 +167,17 @@ using ScaledProduct = uint64_t;
 using Fraction = uint32_t;
 #endif
 constexpr int fraction_bits = bits_of<Fraction>;
+// The 100 that each fraction is multiplied by: where a product takes a pair
+// of registers, 64 bits wide, so that the 32-bit fraction's product needs
+// no 100 extended to 64 bits first: 109.8 against 112.6 on long random
+// bits on s390x, 55.2 against 56.2 on int (count.sh, 2027-01-04).
+#if defined(CRT_COMPAT_PAIRED_PRODUCTS)
+constexpr bool paired_products = true;
+using Hundred = ScaledProduct;
+#else
+constexpr bool paired_products = false;
+using Hundred = Fraction;
+#endif
 
 // 10^exponent.
 constexpr uint64_t power_of_ten(int exponent) {
@@ -174,12 +195,18 @@ constexpr uint64_t power_of_ten(int exponent) {
 // 59.6 on int random bits when measured), and a 64-bit one by a constant in
 // a register it saves on the stack first: 49.7 against 53.2 on int random
 // bits, 19.3 against 20.4 on long 1-3 digits, over its bound of 19.5
-// without it.
-template <int Pairs>
+// without it. Not where Hidden is false: in a wide value's groups of eight
+// digits where a product takes a pair of registers, no branch follows for
+// GCC to work the pairs out before, and it multiplies by the 100 itself,
+// with no register for it: 105.8 against 108.8 on long random bits on
+// s390x, 67.5 against 68.2 on every length (count.sh, 2027-01-04).
+template <int Pairs, bool Hidden = true>
 inline char* put_fraction(char* text, Fraction fraction) {
-    Fraction hundred = 100;
+    Hundred hundred = 100;
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    __asm__("" : "+r"(hundred));
+    if constexpr (Hidden) {
+        __asm__("" : "+r"(hundred));
+    }
 #endif
     ScaledProduct next = fraction;
     // Unrolled, where GCC left a loop on riscv64 and mips64el: there 74.4
@@ -313,7 +340,8 @@ inline char* put_leading_group(char* text, uint32_t value) {
 // A 64-bit fraction is the value times 2^64 / 10^8 rounded up, which stays
 // under 2^64. A 32-bit one takes the multiplier of 7 or 8 digits, and 1
 // added, since under 10^6 the excess may fall under 1 (at most 252 over, of
-// 4,294).
+// 4,294). Its pairs multiply by a 100 GCC sees where a product takes a
+// pair of registers: see put_fraction.
 inline void put_eight(char* text, uint32_t value) {
     if constexpr (fraction_bits == 64) {
         constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(8) + 1;
@@ -321,7 +349,7 @@ inline void put_eight(char* text, uint32_t value) {
     } else {
         uint64_t const product = times(value, 2251799815U, 19) + 1;
         put_two(text, static_cast<uint32_t>(product >> 32U));
-        put_fraction<3>(text + 2, static_cast<uint32_t>(product));
+        put_fraction<3, !paired_products>(text + 2, static_cast<uint32_t>(product));
     }
 }
 
@@ -337,13 +365,30 @@ void put_wide_decimal(char* text, Unsigned value) {
     if (high < 1000000000) {
         end = put_leading_group(text, static_cast<uint32_t>(high));
     } else {
-        Unsigned const top = value / (group * group);
+        // Where a product takes a pair of registers, the leading digits are
+        // high's over 10^8, by a product of 64 bits, not 128: high / 2^8,
+        // under 7.3 * 10^8, times 2^50 / 5^8 rounded up, 0.48 over, which
+        // is exact below 5.9 * 10^9, where the excess reaches 1 / 5^8 of
+        // 2^50: 108.8 against 109.8 on long random bits on s390x (count.sh,
+        // 2027-01-04).
+        Unsigned top = value / (group * group);
+        if constexpr (paired_products) {
+            top = ((high >> 8U) * 2882303762U) >> 50U;
+        }
         end = put_leading_group(text, static_cast<uint32_t>(top));
         put_eight(end, static_cast<uint32_t>(high - top * group));
         end += 8;
     }
     put_eight(end, low);
     end[8] = '\0';
+}
+
+// The same, and the terminator, out of line; returns buffer: see
+// five_digits_or_more.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* wide_decimal_text(char* buffer, char* text, Unsigned value) {
+    put_wide_decimal(text, value);
+    return buffer;
 }
 
 // Writes the three digits of value, 100 to 999, and the terminator at text:
@@ -392,12 +437,16 @@ inline void put_three(char* text, Value value) {
 
 // Writes the four digits of value, 1,000 to 9,999, and the terminator at
 // text: the hundreds as put_three takes them, then two pairs. Where the
-// fraction is 64 bits wide, in place of its product (see
+// fraction is 64 bits wide, or a product takes a pair of registers
+// (paired_products), in place of its product (see
 // five_digits_or_more_apart), which on s390x needs a pair of registers of
-// its own: there 19.3 against 27.6 on int 1-3 digits, 42.3 against 50.5 on
-// every length, 20.8 against 26.9 on long 1-3 digits; on x86-64 15.0
-// against 15.4 on int 1-3 digits, 15.5 against 16.2 on long, for 17.3
-// against 17.8 on long on aarch64 (count.sh, 2027-01-04). In a 32-bit
+// its own: with 32-bit fractions there 20.9 against 22.9 on long 1-3
+// digits, 22.8 against 24.8 signed, where GCC saves two registers in ltoa
+// for the product; with 64-bit ones 19.3 against 27.6 on int 1-3 digits,
+// 42.3 against 50.5 on every length, 20.8 against 26.9 on long 1-3
+// digits; on x86-64 15.0 against 15.4 on int 1-3 digits, 15.5 against
+// 16.2 on long, for 17.3 against 17.8 on long on aarch64 (count.sh,
+// 2027-01-04). In a 32-bit
 // value the hundreds take a multiplier of their own, 10486 >> 20, exact
 // below 10^4, so that GCC does not work them out before the test of 1,000,
 // as the three digits' are: on x86-64 14.4 against 15.0 on int 1-3
@@ -422,13 +471,21 @@ inline void put_four(char* text, Value value) {
 // six digits now take two: 47.9 against 49.8 on int random bits on x86-64,
 // 56.5 against 58.4 on s390x, for as many on every length (count.sh,
 // 2027-01-04). In long, where nine digits are one of the five lengths this
-// writes below 10^9, the tests are in the order of the lengths.
+// writes below 10^9, the tests are in the order of the lengths. A value of
+// 10^9 or more is written out of line where a product takes a pair of
+// registers (paired_products), so that the shorter ones save none of the
+// registers its groups take: 69.1 against 69.7 on long every length on
+// s390x (count.sh, 2027-01-04).
 template <typename Unsigned>
 inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
     if constexpr (wider_than_32_bits<Unsigned>) {
         if (!likely(value < 1000000000)) {
-            put_wide_decimal(text, value);
-            return buffer;
+            if constexpr (paired_products) {
+                return wide_decimal_text(buffer, text, value);
+            } else {
+                put_wide_decimal(text, value);
+                return buffer;
+            }
         }
     }
     // Hidden from GCC in a wider type, which otherwise copies it before the
@@ -508,7 +565,7 @@ inline char* decimal_text(char* buffer, char* text, Unsigned value) {
     if (value < 10000) {
         if (value < 1000) {
             put_three(text, value);
-        } else if constexpr (fraction_bits == 64) {
+        } else if constexpr (fraction_bits == 64 || paired_products) {
             put_four(text, value);
         } else {
             put_scaled<1>(text, scaled<1>(value), true);
