@@ -139,8 +139,17 @@ inline void put_two(char* text, size_t pair) {
 // build defines where chain_probe.cpp's plain object is the larger:
 // powerpc64le): there, 68.7 against 94.9 on int random bits, 47.2 against
 // 61.5 on every length, 139.7 against 186.6 on long random bits and 83.7
-// against 109.6 on every length (count.sh, 2027-01-03); its pairs are then
-// worked out in 64 bits (wide_chain_pairs).
+// against 109.6 on every length (count.sh, 2027-01-03), its pairs then
+// worked out in 64 bits (wide_chain_pairs); and so too where each 128-bit
+// product takes a pair of registers, which the chain moves every fraction
+// into and out of (CRT_COMPAT_PAIRED_PRODUCTS, which the build defines
+// where chain_probe.cpp's plain object is larger than its object of 32-bit
+// fractions: s390x), whose leaf functions save each further register they
+// take in a floating-point one: there, with the choices below that depend
+// on it, 50.3 against 56.5 on int random bits, 36.4 against 41.0 on every
+// length, 105.8 against 128.3 on long random bits and 67.5 against 81.4 on
+// every length, for 19.9 against 19.8 on int 1-3 digits (count.sh,
+// 2027-01-04).
 // Whether the target has the 128-bit product as instructions: a 64-bit
 // target where the compiler has the type and does not call libgcc for it.
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
@@ -150,7 +159,8 @@ constexpr bool wide_products = true;
 constexpr bool wide_products = false;
 #endif
 #if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&    \
-    !defined(CRT_COMPAT_PRODUCT_CALLS) && !defined(CRT_COMPAT_WIDE_CHAINS)
+    !defined(CRT_COMPAT_PRODUCT_CALLS) && !defined(CRT_COMPAT_WIDE_CHAINS) &&                      \
+    !defined(CRT_COMPAT_PAIRED_PRODUCTS)
 __extension__ using ScaledProduct = unsigned __int128;
 using Fraction = uint64_t;
 #else
@@ -158,6 +168,17 @@ using ScaledProduct = uint64_t;
 using Fraction = uint32_t;
 #endif
 constexpr int fraction_bits = bits_of<Fraction>;
+// The 100 that each fraction is multiplied by: where a product takes a pair
+// of registers, 64 bits wide, so that the 32-bit fraction's product needs
+// no 100 extended to 64 bits first: 109.8 against 112.6 on long random
+// bits on s390x, 55.2 against 56.2 on int (count.sh, 2027-01-04).
+#if defined(CRT_COMPAT_PAIRED_PRODUCTS)
+constexpr bool paired_products = true;
+using Hundred = ScaledProduct;
+#else
+constexpr bool paired_products = false;
+using Hundred = Fraction;
+#endif
 
 // 10^exponent.
 constexpr uint64_t power_of_ten(int exponent) {
@@ -216,12 +237,18 @@ inline void wide_chain_pairs(size_t* pairs, uint32_t fraction) {
 // 59.6 on int random bits when measured), and a 64-bit one by a constant in
 // a register it saves on the stack first: 49.7 against 53.2 on int random
 // bits, 19.3 against 20.4 on long 1-3 digits, over its bound of 19.5
-// without it.
-template <int Pairs>
+// without it. Not where Hidden is false: in a wide value's groups of eight
+// digits where a product takes a pair of registers, no branch follows for
+// GCC to work the pairs out before, and it multiplies by the 100 itself,
+// with no register for it: 105.8 against 108.8 on long random bits on
+// s390x, 67.5 against 68.2 on every length (count.sh, 2027-01-04).
+template <int Pairs, bool Hidden = true>
 inline char* put_fraction(char* text, Fraction fraction) {
-    Fraction hundred = 100;
+    Hundred hundred = 100;
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    __asm__("" : "+r"(hundred));
+    if constexpr (Hidden) {
+        __asm__("" : "+r"(hundred));
+    }
 #endif
     ScaledProduct next = fraction;
     // Unrolled, where GCC left a loop on riscv64 and mips64el: there 74.4
@@ -329,20 +356,23 @@ inline ScaledProduct scaled(Value value) {
 
 // Writes the leading digits in the high half of scaled, one or two as
 // two_leading says, then the Pairs pairs of its fraction and the
-// terminator.
+// terminator. The terminator is written on each way, at its own place from
+// text, where GCC otherwise keeps the end of either way in a register to
+// write it once: on x86-64 49.8 against 50.8 on int random bits, 33.6
+// against 34.2 on every length, 60.7 against 61.1 on long every length; on
+// aarch64 53.3 against 55.3 on int random bits, and as much or less on
+// every other ABI (count.sh, 2027-01-04).
 template <int Pairs>
 inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
     auto const leading = static_cast<uint32_t>(scaled >> fraction_bits);
     auto const fraction = static_cast<Fraction>(scaled);
-    char* end = nullptr;
     if (two_leading) {
         put_two(text, leading);
-        end = put_fraction<Pairs>(text + 2, fraction);
+        *put_fraction<Pairs>(text + 2, fraction) = '\0';
     } else {
         text[0] = static_cast<char>('0' + leading);
-        end = put_fraction<Pairs>(text + 1, fraction);
+        *put_fraction<Pairs>(text + 1, fraction) = '\0';
     }
-    *end = '\0';
 }
 
 // The same, for a text of five digits or more: where such a text is
@@ -406,7 +436,8 @@ inline char* put_leading_group(char* text, uint32_t value) {
 // A 64-bit fraction is the value times 2^64 / 10^8 rounded up, which stays
 // under 2^64. A 32-bit one takes the multiplier of 7 or 8 digits, and 1
 // added, since under 10^6 the excess may fall under 1 (at most 443 over, of
-// 4,294).
+// 4,294). Its pairs multiply by a 100 GCC sees where a product takes a
+// pair of registers: see put_fraction.
 inline void put_eight(char* text, uint32_t value) {
     if constexpr (fraction_bits == 64) {
         constexpr uint64_t multiplier = UINT64_MAX / power_of_ten(8) + 1;
@@ -414,7 +445,7 @@ inline void put_eight(char* text, uint32_t value) {
     } else {
         uint64_t const product = times(value, 1125899908U, 18) + 1;
         put_two(text, static_cast<uint32_t>(product >> 32U));
-        put_fraction<3>(text + 2, static_cast<uint32_t>(product));
+        put_fraction<3, !paired_products>(text + 2, static_cast<uint32_t>(product));
     }
 }
 
@@ -430,13 +461,30 @@ void put_wide_decimal(char* text, Unsigned value) {
     if (high < 1000000000) {
         end = put_leading_group(text, static_cast<uint32_t>(high));
     } else {
-        Unsigned const top = value / (group * group);
+        // Where a product takes a pair of registers, the leading digits are
+        // high's over 10^8, by a product of 64 bits, not 128: high / 2^8,
+        // under 7.3 * 10^8, times 2^50 / 5^8 rounded up, 0.48 over, which
+        // is exact below 5.9 * 10^9, where the excess reaches 1 / 5^8 of
+        // 2^50: 108.8 against 109.8 on long random bits on s390x (count.sh,
+        // 2027-01-04).
+        Unsigned top = value / (group * group);
+        if constexpr (paired_products) {
+            top = ((high >> 8U) * 2882303762U) >> 50U;
+        }
         end = put_leading_group(text, static_cast<uint32_t>(top));
         put_eight(end, static_cast<uint32_t>(high - top * group));
         end += 8;
     }
     put_eight(end, low);
     end[8] = '\0';
+}
+
+// The same, and the terminator, out of line; returns buffer: see
+// five_digits_or_more.
+template <typename Unsigned>
+CRT_COMPAT_NOINLINE char* wide_decimal_text(char* buffer, char* text, Unsigned value) {
+    put_wide_decimal(text, value);
+    return buffer;
 }
 
 // Writes the three digits of value, 100 to 999, and the terminator at text:
@@ -485,12 +533,16 @@ inline void put_three(char* text, Value value) {
 
 // Writes the four digits of value, 1,000 to 9,999, and the terminator at
 // text: the hundreds as put_three takes them, then two pairs. Where the
-// fraction is 64 bits wide, in place of its product (see
+// fraction is 64 bits wide, or a product takes a pair of registers
+// (paired_products), in place of its product (see
 // five_digits_or_more_apart), which on s390x needs a pair of registers of
-// its own: there 19.3 against 27.6 on int 1-3 digits, 42.3 against 50.5 on
-// every length, 20.8 against 26.9 on long 1-3 digits; on x86-64 15.0
-// against 15.4 on int 1-3 digits, 15.5 against 16.2 on long, for 17.3
-// against 17.8 on long on aarch64 (count.sh, 2027-01-04). In a 32-bit
+// its own: with 32-bit fractions there 20.9 against 22.9 on long 1-3
+// digits, 22.8 against 24.8 signed, where GCC saves two registers in ltoa
+// for the product; with 64-bit ones 19.3 against 27.6 on int 1-3 digits,
+// 42.3 against 50.5 on every length, 20.8 against 26.9 on long 1-3
+// digits; on x86-64 15.0 against 15.4 on int 1-3 digits, 15.5 against
+// 16.2 on long, for 17.3 against 17.8 on long on aarch64 (count.sh,
+// 2027-01-04). In a 32-bit
 // value the hundreds take a multiplier of their own, 10486 >> 20, exact
 // below 10^4, so that GCC does not work them out before the test of 1,000,
 // as the three digits' are: on x86-64 14.4 against 15.0 on int 1-3
@@ -510,13 +562,26 @@ inline void put_four(char* text, Value value) {
 // terminator; returns buffer. The digits' count is taken as the value is,
 // after the test of 10^9, which otherwise GCC copies before it: 101.2
 // against 102.2 on long random bits, 62.4 against 62.8 on every length,
-// when measured.
+// when measured. In a 32-bit value, nine or ten digits are told apart
+// first, by one test, as most values of 32 bits have them, where five or
+// six digits now take two: 47.9 against 49.8 on int random bits on x86-64,
+// 56.5 against 58.4 on s390x, for as many on every length (count.sh,
+// 2027-01-04). In long, where nine digits are one of the five lengths this
+// writes below 10^9, the tests are in the order of the lengths. A value of
+// 10^9 or more is written out of line where a product takes a pair of
+// registers (paired_products), so that the shorter ones save none of the
+// registers its groups take: 69.1 against 69.7 on long every length on
+// s390x (count.sh, 2027-01-04).
 template <typename Unsigned>
 inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
     if constexpr (wider_than_32_bits<Unsigned>) {
         if (!likely(value < 1000000000)) {
-            put_wide_decimal(text, value);
-            return buffer;
+            if constexpr (paired_products) {
+                return wide_decimal_text(buffer, text, value);
+            } else {
+                put_wide_decimal(text, value);
+                return buffer;
+            }
         }
     }
     // Hidden from GCC in a wider type, which otherwise copies it before the
@@ -529,6 +594,12 @@ inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
         __asm__("" : "+r"(low));
     }
 #endif
+    if constexpr (!wider_than_32_bits<Unsigned>) {
+        if (value >= 100000000) {
+            put_scaled<4>(text, scaled<4>(low), low > 999999999);
+            return buffer;
+        }
+    }
     if (value < 1000000) {
         put_longer_scaled<2>(text, scaled<2>(low), low > 99999);
     } else if (value < 100000000) {
@@ -590,7 +661,7 @@ inline char* decimal_text(char* buffer, char* text, Unsigned value) {
     if (value < 10000) {
         if (value < 1000) {
             put_three(text, value);
-        } else if constexpr (fraction_bits == 64) {
+        } else if constexpr (fraction_bits == 64 || paired_products) {
             put_four(text, value);
         } else {
             put_scaled<1>(text, scaled<1>(value), true);

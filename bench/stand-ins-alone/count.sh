@@ -218,9 +218,10 @@ configure() {
     rm -f "$dir/probe.cpp" "$dir/probe.o"
     # The operations that are calls of the compiler's runtime on the target,
     # whether a word's store at any address is more than one store, and
-    # whether a chain of 128-bit products stays 128 bits wide, as
-    # the build probes them (crt_compat/CMakeLists.txt), where the sources
-    # have the probes (an older checkout's may not).
+    # whether a chain of 128-bit products stays 128 bits wide or each takes
+    # a pair of registers, as the build probes them
+    # (crt_compat/CMakeLists.txt), where the sources have the probes (an
+    # older checkout's may not).
     if [ -f "$sources/call_probe.cpp" ]; then
         "$2" -std=c++17 -O2 -c "$sources/call_probe.cpp" -o "$dir/call_probe.o" ||
             die "$1: $2 could not compile $sources/call_probe.cpp"
@@ -245,6 +246,9 @@ configure() {
         wide=$(size_of chain_probe.cpp "$2")
         if [ "$wide" -gt "$(size_of chain_probe.cpp "$2" CRT_COMPAT_PROBE_NARROWED)" ]; then
             flags="$flags -DCRT_COMPAT_WIDE_CHAINS"
+        elif [ "${flags#*-DCRT_COMPAT_PRODUCT_CALLS}" = "$flags" ] &&
+            [ "$wide" -gt "$(size_of chain_probe.cpp "$2" CRT_COMPAT_PROBE_HALVED)" ]; then
+            flags="$flags -DCRT_COMPAT_PAIRED_PRODUCTS"
         fi
     fi
     cat >"$dir/config" <<EOF
