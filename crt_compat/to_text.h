@@ -266,7 +266,7 @@ inline char* put_fraction(char* text, Fraction fraction) {
     // array is left for the stack protector to guard.
     constexpr size_t count = Pairs;
     size_t pairs[count];
-    if constexpr (wide_products && fraction_bits == 32) {
+    if constexpr (wide_products && fraction_bits == 32 && !paired_products) {
         wide_chain_pairs<count>(pairs, fraction);
     } else {
 #if defined(__GNUC__)
@@ -564,9 +564,10 @@ inline void put_four(char* text, Value value) {
 // against 102.2 on long random bits, 62.4 against 62.8 on every length,
 // when measured. In a 32-bit value, nine or ten digits are told apart
 // first, by one test, as most values of 32 bits have them, where five or
-// six digits now take two: 47.9 against 49.8 on int random bits on x86-64,
-// 56.5 against 58.4 on s390x, for as many on every length (count.sh,
-// 2027-01-04). In long, where nine digits are one of the five lengths this
+// six digits now take two: 46.9 against 48.8 on int random bits on x86-64,
+// 47.5 against 51.3 on aarch64, 66.7 against 70.0 on riscv64, 49.3 against
+// 51.2 on s390x, 68.2 against 70.2 on i686, for as many on every length
+// (count.sh, 2027-01-04). In long, where nine digits are one of the five lengths this
 // writes below 10^9, the tests are in the order of the lengths. A value of
 // 10^9 or more is written out of line where a product takes a pair of
 // registers (paired_products), so that the shorter ones save none of the
@@ -596,7 +597,7 @@ inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
 #endif
     if constexpr (!wider_than_32_bits<Unsigned>) {
         if (value >= 100000000) {
-            put_scaled<4>(text, scaled<4>(low), low > 999999999);
+            put_longer_scaled<4>(text, scaled<4>(low), low > 999999999);
             return buffer;
         }
     }
