@@ -266,6 +266,10 @@ inline char* put_fraction(char* text, Fraction fraction) {
     // array is left for the stack protector to guard.
     constexpr size_t count = Pairs;
     size_t pairs[count];
+    // Not where a product takes a pair of registers, whose 64-bit 100
+    // already makes each pair one product: there powerpc64le's chain cost
+    // 60.9 against 50.3 on int random bits on s390x, 126.4 against 105.8 on
+    // long (count.sh, 2027-01-04).
     if constexpr (wide_products && fraction_bits == 32 && !paired_products) {
         wide_chain_pairs<count>(pairs, fraction);
     } else {
