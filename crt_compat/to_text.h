@@ -104,6 +104,53 @@ inline void copy_pair(char* text, char const* from) {
 #define CRT_COMPAT_NOINLINE
 #endif
 
+// Where the address of a table is a call (CRT_COMPAT_ADDRESS_CALLS, which
+// the build defines when address_probe.cpp's object names a thunk: sparc64,
+// i686), to_text passes the addresses of the tables to the functions it
+// jumps to, hidden from GCC, which otherwise works them out in the callee:
+// the callee then calls no thunk and on sparc64 opens no register window,
+// and the caller has set up the same GOT pointer already, for radix 10. On
+// sparc64 38.0 against 44.0 on int 1-3 digits in radix 36 (36.0 against
+// 42.0 on long, both under std::to_chars's 40.3 and 40.8), 45.0 against
+// 49.0 in radix 16, 44.0 against 50.0 in radix 8, 125.7 against 128.6 on
+// int random bits in radix 36; on i686 53.0 against 55.0 on 1-3 digits in
+// radix 36, for 89.0 against 88.0 on random bits in radix 8 (count.sh,
+// 2027-01-04). Elsewhere the callee takes them itself: passed everywhere,
+// the tables cost x86-64 29.0 against 26.0 on int 1-3 digits in radix 16
+// (moves of registers in pairs_radix_text), for 38.0 against 48.0 on
+// powerpc (whose GOT pointer comes from a branch and the link register,
+// with no thunk to name) and 40.0 against 43.0 on mips64el; and with the
+// tables' constant addresses passed, GCC made another copy of each callee
+// and laid it out anew, 65.0 against 61.0 on int 1-3 digits in radix 36 on
+// alpha, 38.0 against 34.0 on s390x.
+#if defined(CRT_COMPAT_ADDRESS_CALLS) && defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+constexpr bool tables_passed = true;
+#else
+constexpr bool tables_passed = false;
+#endif
+
+// The address of a table, hidden from GCC, for a function that to_text
+// jumps to (tables_passed).
+template <typename Table>
+inline Table const* hidden(Table const* table) {
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    __asm__("" : "+r"(table));
+#endif
+    return table;
+}
+
+// The table a function that to_text jumps to was passed, where it was
+// passed one, or else its own, as it is: an array indexed as an array,
+// which GCC otherwise lays out anew on alpha and s390x.
+template <typename Table>
+inline Table const& table_or(Table const& own) {
+    return own;
+}
+template <typename Table, typename Passed>
+inline Passed table_or(Table const& /*own*/, Passed passed) {
+    return passed;
+}
+
 // Radix 10: the length told apart two digits at a time (1 or 2, 3 or 4, 5
 // or 6, 7 or 8, 9 or 10), and within each class no division at all. One
 // multiplication of the value by a scaled reciprocal of 10^(2k) leaves the
@@ -741,11 +788,11 @@ constexpr uint32_t short_pairs_limit = 0xFFFU;
 //   it, and the leading digit's NUL writes it again.
 // Counted by count.sh on 2027-01-03, as are the figures of pairs_length
 // and pairs_radix_text.
-template <int Shift>
-inline void short_pairs_text(char* text, size_t value) {
+template <int Shift, typename... Passed>
+inline void short_pairs_text(char* text, size_t value, Passed... passed) {
     constexpr unsigned radix = 1U << Shift;
     constexpr unsigned pair_mask = radix * radix - 1;
-    auto const* const tables = pair_tables<Shift>();
+    auto const* const tables = table_or(pair_tables<Shift>(), passed...);
     char const* const pairs = tables->pairs.text;
     char const* const leads = tables->leads.text;
     if constexpr (Shift == 4) {
@@ -776,8 +823,8 @@ inline void short_pairs_text(char* text, size_t value) {
 // 64 bits (which on a 32-bit value GCC takes from its own count of leading
 // zeros, or from x86's bsr, by an exclusive or), where the
 // division by 3 was a multiplication and a shift: see pairs_text.
-template <int Shift, typename Unsigned>
-unsigned pairs_length(Unsigned value) {
+template <int Shift, typename Unsigned, typename... Passed>
+unsigned pairs_length(Unsigned value, Passed... passed) {
 #if defined(CRT_COMPAT_BIT_WIDTH_CALLS)
     unsigned width = 1;
     for (int shift = bits_of<Unsigned> / 2; shift >= (Shift == 4 ? 4 : 1); shift /= 2) {
@@ -795,7 +842,7 @@ unsigned pairs_length(Unsigned value) {
     if constexpr (Shift == 4) {
         return (width + 3U) / 4U;
     } else {
-        return crt_compat::detail::octal_pairs.length_of_zeros[64 - width];
+        return table_or(pair_tables<Shift>(), passed...)->length_of_zeros[64 - width];
     }
 }
 
@@ -819,14 +866,14 @@ unsigned pairs_length(Unsigned value) {
 // std::to_chars's 54.4; first in radix 16, it cost 73.0 against 72.0 on
 // long random bits on aarch64, 53.0 against 51.0 on int on ppc64le, and
 // 73.8 against 71.8 on riscv64.
-template <int Shift, typename Unsigned>
-void pairs_text(char* text, Unsigned value) {
+template <int Shift, typename Unsigned, typename... Passed>
+void pairs_text(char* text, Unsigned value, Passed... passed) {
     constexpr unsigned radix = 1U << Shift;
     constexpr unsigned pair_mask = radix * radix - 1;
-    auto const* const tables = pair_tables<Shift>();
+    auto const* const tables = table_or(pair_tables<Shift>(), passed...);
     char const* const pairs = tables->pairs.text;
     char const* const leads = tables->leads.text;
-    unsigned const length = pairs_length<Shift>(value);
+    unsigned const length = pairs_length<Shift>(value, passed...);
     char* const end = text + length;
     char* digit = end;
     if constexpr (Shift == 3) {
@@ -1113,8 +1160,8 @@ CRT_COMPAT_NOINLINE char* power_radix_text(Unsigned bits, char* buffer) {
 // 57.0 on s390x (long 39.0 against 41.0), 40.0 against 44.0 on ppc64le,
 // 45.0 against 47.0 on mips64el, 31.0 against 33.0 on x86-64 (count.sh,
 // 2027-01-03).
-template <typename Unsigned>
-char* any_radix_text(Unsigned value, char* buffer, int radix) {
+template <typename Unsigned, typename... Passed>
+char* any_radix_text(Unsigned value, char* buffer, int radix, Passed... passed) {
     using Index = decltype(Unsigned{} + size_t{});
     auto const unsigned_radix = static_cast<Unsigned>(radix);
     Unsigned const square = unsigned_radix * unsigned_radix;
@@ -1140,8 +1187,9 @@ char* any_radix_text(Unsigned value, char* buffer, int radix) {
 #endif
     Index const last = index - first * index_radix;
     size_t const two = static_cast<size_t>((first + 63U) >> 6U);
-    buffer[0] = digit_chars[first];
-    buffer[two] = digit_chars[last];
+    auto const& digits = table_or(digit_chars, passed...);
+    buffer[0] = digits[first];
+    buffer[two] = digits[last];
     buffer[two + 1] = '\0';
     return buffer;
 }
@@ -1173,10 +1221,11 @@ CRT_COMPAT_NOINLINE char* bad_radix(char* buffer) {
 // digits in radix 2 on alpha, over std::to_chars's 120.4, and moved
 // armhf's radix 10 to other registers: 61.2 against 60.2 on random bits
 // (count.sh, 2027-01-04).
-template <typename Unsigned>
-CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix) {
+template <typename Unsigned, typename... Passed>
+CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radix,
+                                           Passed... digits) {
     if (static_cast<unsigned>(radix) - 3U <= 33U) {
-        return any_radix_text(bits, buffer, radix);
+        return any_radix_text(bits, buffer, radix, digits...);
     }
     return bad_radix(buffer);
 }
@@ -1204,8 +1253,9 @@ CRT_COMPAT_NOINLINE char* other_radix_text(Unsigned bits, char* buffer, int radi
 // mips64el and 49.0 against 48.0 on sparc64. In radix 8 it cost 26.0
 // against 25.0 on int 1-3 digits on x86-64, 81.5 against 79.5 on random
 // bits on powerpc.
-template <int Shift, typename Unsigned>
-CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits, char* buffer) {
+template <int Shift, typename Unsigned, typename... Passed>
+CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits, char* buffer,
+                                                                   Passed... passed) {
     if (bits <= short_pairs_limit) {
         auto low = static_cast<size_t>(bits);
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
@@ -1213,10 +1263,10 @@ CRT_COMPAT_NOINLINE CRT_COMPAT_LINE_ALIGNED char* pairs_radix_text(Unsigned bits
             __asm__("" : "+r"(low));
         }
 #endif
-        short_pairs_text<Shift>(buffer, low);
+        short_pairs_text<Shift>(buffer, low, passed...);
         return buffer;
     }
-    pairs_text<Shift>(buffer, bits);
+    pairs_text<Shift>(buffer, bits, passed...);
     return buffer;
 }
 
@@ -1253,15 +1303,27 @@ char* to_text(Signed value, char* buffer, int radix) {
     auto const bits = static_cast<Unsigned>(value);
     if (radix != 10) {
         if (radix == 16) {
-            return pairs_radix_text<4>(bits, buffer);
+            if constexpr (tables_passed) {
+                return pairs_radix_text<4>(bits, buffer, hidden(pair_tables<4>()));
+            } else {
+                return pairs_radix_text<4>(bits, buffer);
+            }
         }
         if (radix == 8) {
-            return pairs_radix_text<3>(bits, buffer);
+            if constexpr (tables_passed) {
+                return pairs_radix_text<3>(bits, buffer, hidden(pair_tables<3>()));
+            } else {
+                return pairs_radix_text<3>(bits, buffer);
+            }
         }
         if (radix == 2) {
             return binary_text(bits, buffer);
         }
-        return other_radix_text(bits, buffer, radix);
+        if constexpr (tables_passed) {
+            return other_radix_text(bits, buffer, radix, hidden<char>(digit_chars));
+        } else {
+            return other_radix_text(bits, buffer, radix);
+        }
     }
     // The sign by a branch, which takes fewer instructions than writing the
     // minus sign always and the digits past it or over it, and most where

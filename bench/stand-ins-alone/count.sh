@@ -217,11 +217,11 @@ configure() {
     fi
     rm -f "$dir/probe.cpp" "$dir/probe.o"
     # The operations that are calls of the compiler's runtime on the target,
-    # whether a word's store at any address is more than one store, and
-    # whether a chain of 128-bit products stays 128 bits wide or each takes
-    # a pair of registers, as the build probes them
-    # (crt_compat/CMakeLists.txt), where the sources have the probes (an
-    # older checkout's may not).
+    # whether a word's store at any address is more than one store, whether
+    # a chain of 128-bit products stays 128 bits wide or each takes a pair
+    # of registers, and whether the address of a table is a call, as the
+    # build probes them (crt_compat/CMakeLists.txt), where the sources have
+    # the probes (an older checkout's may not).
     if [ -f "$sources/call_probe.cpp" ]; then
         "$2" -std=c++17 -O2 -c "$sources/call_probe.cpp" -o "$dir/call_probe.o" ||
             die "$1: $2 could not compile $sources/call_probe.cpp"
@@ -241,6 +241,15 @@ configure() {
         if [ "$unaligned" != "$(size_of store_probe.cpp "$2" CRT_COMPAT_PROBE_ALIGNED)" ]; then
             flags="$flags -DCRT_COMPAT_BYTE_STORES"
         fi
+    fi
+    if [ -f "$sources/address_probe.cpp" ]; then
+        # shellcheck disable=SC2086 # the option is a word or none
+        "$2" -std=c++17 -O2 $object_pic -c "$sources/address_probe.cpp" -o "$dir/address_probe.o" ||
+            die "$1: $2 could not compile $sources/address_probe.cpp"
+        if grep -aq get_pc_thunk "$dir/address_probe.o"; then
+            flags="$flags -DCRT_COMPAT_ADDRESS_CALLS"
+        fi
+        rm -f "$dir/address_probe.o"
     fi
     if [ -f "$sources/chain_probe.cpp" ]; then
         wide=$(size_of chain_probe.cpp "$2")
