@@ -1,0 +1,2 @@
+// Does not compile: the probe must stop.
+this does not compile
