@@ -35,8 +35,8 @@ constexpr crt_compat::detail::DigitPairs<Radix> make_leads() {
 
 constexpr crt_compat::detail::DecimalTables make_decimal_tables() {
     crt_compat::detail::DecimalTables tables{make_leads<10>(), make_pairs<10>(), {}};
-    for (size_t i = 0; i < 100; ++i) {
-        tables.terminator_at[i] = i < 10 ? 1 : 2;
+    for (size_t i = 0; i < 200; ++i) {
+        tables.terminator_at[i] = i / 2 < 10 ? 1 : 2;
     }
     return tables;
 }

@@ -27,13 +27,14 @@ struct PairTables {
 };
 
 // Radix 10's two tables, and the place of the terminator of each value
-// below 100, 1 or 2, so that its text takes no test of its length. Aligned,
+// below 100, 1 or 2, so that its text takes no test of its length, at twice
+// the value, the index of its pair (odd places hold their even one's). Aligned,
 // so that each pair of the second table is one aligned load of two bytes
 // (put_three).
 struct alignas(2) DecimalTables {
     DigitPairs<10> leads;
     DigitPairs<10> pairs;
-    unsigned char terminator_at[100];
+    unsigned char terminator_at[200];
 };
 
 // Radix 8's two tables, and for a value of one to four digits, by the

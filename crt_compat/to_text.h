@@ -226,6 +226,16 @@ using Hundred = ScaledProduct;
 constexpr bool paired_products = false;
 using Hundred = Fraction;
 #endif
+// Whether decimal_text tells a wide value of 10^9 or more apart itself and
+// jumps to its function (see decimal_text): where the 128-bit product is
+// instructions and each takes a pair of registers.
+#if defined(CRT_COMPAT_PAIRED_PRODUCTS) && defined(__SIZEOF_INT128__) &&                           \
+    UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&                                  \
+    !defined(CRT_COMPAT_PRODUCT_CALLS)
+constexpr bool wide_values_apart = true;
+#else
+constexpr bool wide_values_apart = false;
+#endif
 
 // 10^exponent.
 constexpr uint64_t power_of_ten(int exponent) {
@@ -443,10 +453,23 @@ inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
 // on hppa and 88.9 against 90.9 on sparc64. Told so in the leading group
 // of a wider value too (put_scaled_group), whose length is chosen without
 // a branch, it cost 98.2 against 94.7 on long random bits on x86-64, 110.1
-// against 106.5 on aarch64, 138.4 against 134.8 on riscv64.
+// against 106.5 on aarch64, 138.4 against 134.8 on riscv64. Where a
+// product takes a pair of registers, the leading digits are one store from
+// the table of leading digits and the pairs follow at the place the
+// terminators' table gives, without a branch, so that GCC multiplies by the
+// 100 itself and needs no register for it (see put_fraction), where two
+// ways that each multiply by it had the pairs worked out before the branch:
+// on s390x 45.9 against 49.3 on int random bits, 34.5 against 35.7 on every
+// length, for 65.6 against 65.9 on long every length (count.sh,
+// 2027-01-04); with the branch and the 100 seen, 56.3 and 39.4.
 template <int Pairs>
 inline void put_longer_scaled(char* text, ScaledProduct scaled, bool two_leading) {
-    if constexpr (wide_products) {
+    if constexpr (paired_products) {
+        auto const leading = static_cast<size_t>(scaled >> fraction_bits);
+        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * leading]);
+        text += crt_compat::detail::decimal_pairs.terminator_at[2 * leading];
+        *put_fraction<Pairs, false>(text, static_cast<Fraction>(scaled)) = '\0';
+    } else if constexpr (wide_products) {
         put_scaled<Pairs>(text, scaled, (scaled >> fraction_bits) > 9);
     } else {
         put_scaled<Pairs>(text, scaled, two_leading);
@@ -455,12 +478,22 @@ inline void put_longer_scaled(char* text, ScaledProduct scaled, bool two_leading
 
 // Writes the leading digits in the high half of scaled, one or two as
 // two_leading says, from the table of leading digits without a branch,
-// then the Pairs pairs of its fraction; returns their end.
+// then the Pairs pairs of its fraction; returns their end. Where a product
+// takes a pair of registers, the pairs' place is from the terminators'
+// table, one load where the comparison of the value and its select took
+// four, and the 100 is seen (see put_fraction): on s390x 62.0 against 64.8
+// on long every length, 101.6 against 102.8 on random bits (count.sh,
+// 2027-01-04).
 template <int Pairs>
 inline char* put_scaled_group(char* text, ScaledProduct scaled, bool two_leading) {
     auto const leading = static_cast<size_t>(scaled >> fraction_bits);
     copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * leading]);
-    return put_fraction<Pairs>(text + (two_leading ? 2 : 1), static_cast<Fraction>(scaled));
+    if constexpr (paired_products) {
+        text += crt_compat::detail::decimal_pairs.terminator_at[2 * leading];
+    } else {
+        text += two_leading ? 2 : 1;
+    }
+    return put_fraction<Pairs, !paired_products>(text, static_cast<Fraction>(scaled));
 }
 
 // Writes the decimal digits of value, at least 10, at text; returns their
@@ -522,8 +555,19 @@ void put_wide_decimal(char* text, Unsigned value) {
         if constexpr (paired_products) {
             top = ((high >> 8U) * 2882303762U) >> 50U;
         }
-        end = put_leading_group(text, static_cast<uint32_t>(top));
-        put_eight(end, static_cast<uint32_t>(high - top * group));
+        // Where a product takes a pair of registers, the middle group is
+        // worked out before the leading one is written, so that high is no
+        // longer live across it: on s390x 100.8 against 101.6 on long random
+        // bits; elsewhere, on x86-64, it cost 97.6 against 94.7, and 62.3
+        // against 60.7 on every length (count.sh, 2027-01-04).
+        if constexpr (paired_products) {
+            auto const middle = static_cast<uint32_t>(high - top * group);
+            end = put_leading_group(text, static_cast<uint32_t>(top));
+            put_eight(end, middle);
+        } else {
+            end = put_leading_group(text, static_cast<uint32_t>(top));
+            put_eight(end, static_cast<uint32_t>(high - top * group));
+        }
         end += 8;
     }
     put_eight(end, low);
@@ -558,13 +602,21 @@ CRT_COMPAT_NOINLINE char* wide_decimal_text(char* buffer, char* text, Unsigned v
 // pair are written as elsewhere: 29.0 against 29.9 on int 1-3 digits on
 // riscv64, 31.6 against 32.1 on mips64el, 30.0 against 30.6 on hppa, and
 // 34.6 against 35.8 on long on sparc64, under std::to_chars's 34.8 there;
-// on alpha 51.3 against 51.4, for 97.9 against 96.6 on every length.
+// on alpha 51.3 against 51.4, for 97.9 against 96.6 on every length. So
+// too where a product takes a pair of registers (paired_products), whose
+// word took a register more, saved in a floating-point one; there the
+// pairs' table is hidden from GCC, which otherwise adds its place in the
+// tables, 200, to its address in a register of its own, and saves one for
+// it. On s390x, with the radix's test in to_text, 18.3 against 19.1 on int
+// 1-3 digits, 19.6 against 20.6 signed, 33.2 against 33.3 on every length;
+// of which the hidden table, 18.3 against 18.8 and 19.6 against 20.3
+// (count.sh, 2027-01-04).
 template <typename Value>
 inline void put_three(char* text, Value value) {
     Value const hundreds = (value * 5243U) >> 19U;
     auto const rest = static_cast<size_t>(value - hundreds * 100U);
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && !defined(CRT_COMPAT_PORTABLE) &&               \
-    !defined(CRT_COMPAT_BYTE_STORES)
+    !defined(CRT_COMPAT_BYTE_STORES) && !defined(CRT_COMPAT_PAIRED_PRODUCTS)
     using AliasingPair __attribute__((__may_alias__)) = uint16_t;
     uint32_t const pair = *reinterpret_cast<AliasingPair const*>(
         &crt_compat::detail::decimal_pairs.pairs.text[2 * rest]);
@@ -576,8 +628,14 @@ inline void put_three(char* text, Value value) {
         text[byte] = static_cast<char>(word >> (8U * (little_endian ? byte : 3 - byte)));
     }
 #else
+    char const* table = crt_compat::detail::decimal_pairs.pairs.text;
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    if constexpr (paired_products) {
+        __asm__("" : "+r"(table));
+    }
+#endif
     text[0] = static_cast<char>('0' + hundreds);
-    put_two(text + 1, rest);
+    copy_pair(text + 1, &table[2 * rest]);
     text[3] = '\0';
 #endif
 }
@@ -623,10 +681,12 @@ inline void put_four(char* text, Value value) {
 // 10^9 or more is written out of line where a product takes a pair of
 // registers (paired_products), so that the shorter ones save none of the
 // registers its groups take: 69.1 against 69.7 on long every length on
-// s390x (count.sh, 2027-01-04).
+// s390x (count.sh, 2027-01-04); where the 128-bit product is instructions
+// too, decimal_text tells it apart itself and jumps to it, not to this
+// one's function.
 template <typename Unsigned>
 inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
-    if constexpr (wider_than_32_bits<Unsigned>) {
+    if constexpr (wider_than_32_bits<Unsigned> && !wide_values_apart) {
         if (!likely(value < 1000000000)) {
             if constexpr (paired_products) {
                 return wide_decimal_text(buffer, text, value);
@@ -701,13 +761,19 @@ CRT_COMPAT_NOINLINE char* five_digits_or_more_apart(char* buffer, char* text, Un
 // terminator's place, 1 or 2, is one load from a table beside the digits, which takes one
 // instruction where a shift, 1 + (digits + 118) / 128, took two and a comparison and a set
 // three: 19.4 against 20.1 on int 1-3 digits, 19.6 against 20.3 on long (with the three digits' one
-// store, both at their bounds; without it, neither).
+// store, both at their bounds; without it, neither). That table is indexed by twice the digits,
+// the index of their pair, which a target without a scaled index works out once for both loads:
+// on s390x 19.1 against 19.8 on int 1-3 digits, 20.6 against 21.3 signed, 33.3 against 34.5 on
+// every length, 44.9 against 45.9 on random bits; 20.4 against 21.8 on int 1-3 digits on
+// ppc64le, 24.6 against 26.0 on riscv64, and 0.7 fewer on 1-3 digits on alpha, hppa, mips,
+// mips64el, powerpc and sparc64; for 17.9 against 17.3 on aarch64, whose byte load takes no
+// scaled index, and 29.0 against 28.3 on m68k; none on x86-64 (count.sh, 2027-01-04).
 template <typename Unsigned>
 inline char* decimal_text(char* buffer, char* text, Unsigned value) {
     if (value < 100) {
         auto const digits = static_cast<size_t>(value);
         copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * digits]);
-        text[crt_compat::detail::decimal_pairs.terminator_at[digits]] = '\0';
+        text[crt_compat::detail::decimal_pairs.terminator_at[2 * digits]] = '\0';
         return buffer;
     }
     if (value < 10000) {
@@ -721,6 +787,16 @@ inline char* decimal_text(char* buffer, char* text, Unsigned value) {
         return buffer;
     }
     if constexpr (wide_products) {
+        // Where a product takes a pair of registers, a value of 10^9 or
+        // more jumps to its own function from here, where it went through
+        // five_digits_or_more_apart, which saved two registers before its
+        // test of 10^9: on s390x 102.8 against 105.8 on long random bits,
+        // 65.9 against 68.7 on every length (count.sh, 2027-01-04).
+        if constexpr (wider_than_32_bits<Unsigned> && wide_values_apart) {
+            if (!likely(value < 1000000000)) {
+                return wide_decimal_text(buffer, text, value);
+            }
+        }
         return five_digits_or_more_apart(buffer, text, value);
     } else {
         return five_digits_or_more(buffer, text, value);
@@ -1296,12 +1372,19 @@ CRT_COMPAT_NOINLINE char* binary_text(Unsigned bits, char* buffer) {
 // rest won 22.3 against 25.3 on int 1-3 digits in radix 10 when measured;
 // tested here rather than there, 16, 8 and 2 won 28.9 against 38.2, 34.2
 // against 40.8 and 63.4 against 71.1 on int 1-3 digits (radix 36 paid
-// 43.4 against 36.9).
+// 43.4 against 36.9). Where a product takes a pair of registers, radix 10
+// is told GCC is the likely one, which otherwise copies the value and the
+// buffer to radix 10's registers before the test of the radix, with the
+// three digits' stores below: 2 instructions more on int in every other
+// radix on s390x, and 20.1 against 19.6 on int 1-3 digits signed, 33.5
+// against 33.2 on every length, 45.4 against 44.9 on random bits; on x86-64
+// it cost 15.4 against 14.4 on int 1-3 digits and 1 or 2 more on every
+// other radix (count.sh, 2027-01-04).
 template <typename Signed>
 char* to_text(Signed value, char* buffer, int radix) {
     using Unsigned = typename UnsignedOf<Signed>::type;
     auto const bits = static_cast<Unsigned>(value);
-    if (radix != 10) {
+    if (paired_products ? !likely(radix == 10) : radix != 10) {
         if (radix == 16) {
             if constexpr (tables_passed) {
                 return pairs_radix_text<4>(bits, buffer, hidden(pair_tables<4>()));
@@ -1342,11 +1425,28 @@ char* to_text(Signed value, char* buffer, int radix) {
     // but 0.67 to 0.73 and 0.72 to 0.74 times std::to_chars's ns on x86-64
     // against 0.59 to 0.68 and 0.62 to 0.71 (5 and 9 rounds), over the
     // 0.70, and 828 bytes more of itoa on aarch64.
+    // Where a product takes a pair of registers, a value wider than 32 bits
+    // is hidden from GCC before its sign's test, where GCC otherwise kept
+    // the buffer in a register it saved in a floating-point one, on every
+    // path of ltoa: on s390x 18.3 against 20.6 on long 1-3 digits, 20.1
+    // against 22.5 signed, 58.9 against 61.8 on every length, 97.8 against
+    // 100.8 on random bits, for one instruction more on every other radix of
+    // long, where the buffer's copy now comes before the radix's tests; on
+    // int it cost 33.7 against 33.2 on every length (count.sh, 2027-01-04).
+    // The sign is tested on the magnitude's bits, as the hidden value's:
+    // elsewhere the same code but on hppa, 25.4 against 25.7 on 1-3 digits,
+    // and on alpha, 40.2 against 39.6 on long 1-3 digits (count.sh,
+    // 2027-01-04).
     char* text = buffer;
     Unsigned magnitude = bits;
-    if (value < 0) {
+#if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+    if constexpr (paired_products && wider_than_32_bits<Unsigned>) {
+        __asm__("" : "+r"(magnitude));
+    }
+#endif
+    if (static_cast<Signed>(magnitude) < 0) {
         *text++ = '-';
-        magnitude = static_cast<Unsigned>(0U - bits);
+        magnitude = static_cast<Unsigned>(0U - magnitude);
     }
     return decimal_text(buffer, text, magnitude);
 }
