@@ -1058,7 +1058,13 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
         // radix's fourth power (36^4 is under 2^32), leaves the digits past
         // the fourth to count: 152.2 against 208.0 on i686,
         // 101.3 against 134.7 on m68k, 119.2 against 141.7 on mips, 128.7
-        // against 155.2 on powerpc.
+        // against 155.2 on powerpc. The fifth to seventh digits, which are
+        // all a value of 32 bits has past the fourth from radix 24 up, told
+        // apart by a comparison each with the radix and its square, and the
+        // powers multiplied only past them: on int random bits in radix 36
+        // 127.8 against 137.7 on i686, 95.9 against 100.3 on m68k, 99.8
+        // against 105.7 on powerpc, 114.2 against 118.2 on mips (count.sh,
+        // 2027-01-04).
         uint32_t const radix_32 = unsigned_radix;
         uint32_t const cube = uint32_t{square} * radix_32;
 #if defined(CRT_COMPAT_QUOTIENT_CALLS) && defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
@@ -1075,8 +1081,14 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
             if (value >= fourth) {
                 uint32_t const rest = static_cast<uint32_t>(value) / fourth;
                 length = 5;
-                for (uint32_t power = radix_32; power <= rest; power *= radix_32) {
-                    ++length;
+                if (rest >= radix_32) {
+                    length = 6;
+                    if (rest >= square) {
+                        length = 7;
+                        for (uint32_t power = cube; power <= rest; power *= radix_32) {
+                            ++length;
+                        }
+                    }
                 }
             }
         }
