@@ -105,11 +105,20 @@ inline void copy_pair(char* text, char const* from) {
 #endif
 
 // Where the address of a table is a call (CRT_COMPAT_ADDRESS_CALLS, which
-// the build defines when address_probe.cpp's object names a thunk: sparc64,
-// i686), to_text passes the addresses of the tables to the functions it
-// jumps to, hidden from GCC, which otherwise works them out in the callee:
-// the callee then calls no thunk and on sparc64 opens no register window,
-// and the caller has set up the same GOT pointer already, for radix 10. On
+// the build defines when address_probe.cpp's object names a thunk, sparc64
+// and i686, or has a .got2 section, whose address powerpc finds by a branch
+// and the link register), to_text passes the addresses of the tables to the
+// functions it jumps to, hidden from GCC, which otherwise works them out in
+// the callee, and other_radix_text passes the digits' on to
+// many_digits_text: the callee then sets up no GOT pointer and on sparc64
+// opens no register window, and the caller has set up the same GOT pointer
+// already, for radix 10. On powerpc 105.7 against 125.2 on int random bits
+// in radix 36 (under std::to_chars's 115.7, long's 113.8), 44.0 against
+// 53.0 on 1-3 digits, 58.0 against 69.0 on random bits in radix 16, 65.5
+// against 77.5 in radix 8, for as many on radix 10; passed on to
+// many_digits_text, 137.7 against 140.2 on random bits in radix 36 on
+// i686, 100.2 against 108.2 on int on sparc64, 163.3 against 171.3 on long
+// (count.sh, 2027-01-04). On
 // sparc64 38.0 against 44.0 on int 1-3 digits in radix 36 (36.0 against
 // 42.0 on long, both under std::to_chars's 40.3 and 40.8), 45.0 against
 // 49.0 in radix 16, 44.0 against 50.0 in radix 8, 125.7 against 128.6 on
@@ -117,9 +126,8 @@ inline void copy_pair(char* text, char const* from) {
 // radix 36, for 89.0 against 88.0 on random bits in radix 8 (count.sh,
 // 2027-01-04). Elsewhere the callee takes them itself: passed everywhere,
 // the tables cost x86-64 29.0 against 26.0 on int 1-3 digits in radix 16
-// (moves of registers in pairs_radix_text), for 38.0 against 48.0 on
-// powerpc (whose GOT pointer comes from a branch and the link register,
-// with no thunk to name) and 40.0 against 43.0 on mips64el; and with the
+// (moves of registers in pairs_radix_text), for 40.0 against 43.0 on
+// mips64el; and with the
 // tables' constant addresses passed, GCC made another copy of each callee
 // and laid it out anew, 65.0 against 61.0 on int 1-3 digits in radix 36 on
 // alpha, 38.0 against 34.0 on s390x.
@@ -1093,8 +1101,9 @@ constexpr Reciprocals make_reciprocals() {
 // random bits on powerpc, 137.6 against 140.2 on i686, but 102.3 against
 // 96.3 on m68k, over std::to_chars's 98.8, where the radix's byte took
 // three instructions to widen (count.sh, 2027-01-04).
-template <typename Unsigned>
-CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int radix) {
+template <typename Unsigned, typename... Passed>
+CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int radix,
+                                           Passed... passed) {
 #if defined(CRT_COMPAT_PORTABLE)
     constexpr bool portable = true;
 #else
@@ -1125,7 +1134,13 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
         // radix's fourth power (36^4 is under 2^32), leaves the digits past
         // the fourth to count: 152.2 against 208.0 on i686,
         // 101.3 against 134.7 on m68k, 119.2 against 141.7 on mips, 128.7
-        // against 155.2 on powerpc.
+        // against 155.2 on powerpc. The fifth to seventh digits, which are
+        // all a value of 32 bits has past the fourth from radix 24 up, told
+        // apart by a comparison each with the radix and its square, and the
+        // powers multiplied only past them: on int random bits in radix 36
+        // 127.8 against 137.7 on i686, 95.9 against 100.3 on m68k, 99.8
+        // against 105.7 on powerpc, 114.2 against 118.2 on mips (count.sh,
+        // 2027-01-04).
         uint32_t const radix_32 = unsigned_radix;
         uint32_t const cube = uint32_t{square} * radix_32;
 #if defined(CRT_COMPAT_QUOTIENT_CALLS) && defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
@@ -1142,8 +1157,14 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
             if (value >= fourth) {
                 uint32_t const rest = static_cast<uint32_t>(value) / fourth;
                 length = 5;
-                for (uint32_t power = radix_32; power <= rest; power *= radix_32) {
-                    ++length;
+                if (rest >= radix_32) {
+                    length = 6;
+                    if (rest >= square) {
+                        length = 7;
+                        for (uint32_t power = cube; power <= rest; power *= radix_32) {
+                            ++length;
+                        }
+                    }
                 }
             }
         }
@@ -1181,9 +1202,10 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
     Index const index_radix = static_cast<unsigned>(radix);
     Index rest = value;
     char* digit = end;
+    auto const& digits = table_or(crt_compat::detail::digit_chars, passed...);
     auto const put_last = [&]() {
         Index const quotient = rest / index_radix;
-        *--digit = digit_chars[rest - quotient * index_radix];
+        *--digit = digits[rest - quotient * index_radix];
         rest = quotient;
         // Each digit's store apart, which GCC otherwise merges with the next
         // into one store of the two digits put together in a register: 140.2
@@ -1199,7 +1221,7 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
         put_last();
         put_last();
     }
-    *buffer = digit_chars[rest];
+    *buffer = digits[rest];
     return buffer;
 }
 
@@ -1250,7 +1272,7 @@ char* any_radix_text(Unsigned value, char* buffer, int radix, Passed... passed) 
             return radix == 4 ? power_radix_text<2>(value, buffer)
                               : power_radix_text<5>(value, buffer);
         }
-        return many_digits_text(value, buffer, radix);
+        return many_digits_text(value, buffer, radix, passed...);
     }
     Index const index_radix = static_cast<unsigned>(radix);
     Index const index = value;

@@ -246,7 +246,7 @@ configure() {
         # shellcheck disable=SC2086 # the option is a word or none
         "$2" -std=c++17 -O2 $object_pic -c "$sources/address_probe.cpp" -o "$dir/address_probe.o" ||
             die "$1: $2 could not compile $sources/address_probe.cpp"
-        if grep -aq get_pc_thunk "$dir/address_probe.o"; then
+        if grep -aqE 'get_pc_thunk|\.got2' "$dir/address_probe.o"; then
             flags="$flags -DCRT_COMPAT_ADDRESS_CALLS"
         fi
         rm -f "$dir/address_probe.o"
