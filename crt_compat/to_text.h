@@ -859,7 +859,14 @@ constexpr uint32_t short_pairs_limit = 0xFFFU;
 //   31.0 against 35.4 on int on ppc64le (34.6), and where the bit width is
 //   a call, 40.0 against 98.9 on riscv64, 49.0 against 106.7 on sparc64
 //   and 64.0 against 104.2 on alpha, over the shape of longer values; on
-//   mips64el 43.0 against 52.0, still over std::to_chars's 38.4.
+//   mips64el 43.0 against 52.0, still over std::to_chars's 38.4. Where a
+//   pair is copied a byte at a time (CRT_COMPAT_BYTE_STORES), the leading
+//   pair is chosen by a branch on the last pair's place, not found by a
+//   shift by it, which there takes a shift more to work out: 41.2 against
+//   43.0 on int 1-3 digits on mips64el (long 40.2 against 42.0), 39.2
+//   against 40.0 on riscv64, 41.0 against 43.0 on long on sparc64, and no
+//   other cell moved by more than 0.1 (count.sh, 2027-01-04); elsewhere it
+//   cost 28.0 against 26.0 on x86-64, 28.0 against 27.0 on aarch64.
 // - Radix 8: the digits but the last, 0 to 511, look the place of the last
 //   pair, the shift that leaves the leading pair and the length up in three
 //   tables of 512 bytes, where the place alone from a table of 64, by the
@@ -883,7 +890,12 @@ inline void short_pairs_text(char* text, size_t value, Passed... passed) {
         size_t const last_pair_at = (value + 0xF00U) >> 12U;
         size_t const two = (value + 0xFF0U) >> 12U;
         copy_pair(text + last_pair_at, &pairs[2 * (value & pair_mask)]);
-        copy_pair(text, &leads[2 * (value >> (last_pair_at * Shift))]);
+#if defined(CRT_COMPAT_BYTE_STORES)
+        size_t const lead = last_pair_at != 0 ? value >> Shift : value;
+#else
+        size_t const lead = value >> (last_pair_at * Shift);
+#endif
+        copy_pair(text, &leads[2 * lead]);
         (text + 1)[last_pair_at + two] = '\0';
     } else {
         size_t const leading = value >> 3U;
