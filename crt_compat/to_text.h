@@ -126,8 +126,14 @@ inline void copy_pair(char* text, char const* from) {
 // radix 36, for 89.0 against 88.0 on random bits in radix 8 (count.sh,
 // 2027-01-04). Elsewhere the callee takes them itself: passed everywhere,
 // the tables cost x86-64 29.0 against 26.0 on int 1-3 digits in radix 16
-// (moves of registers in pairs_radix_text), for 40.0 against 43.0 on
-// mips64el; and with the
+// (moves of registers in pairs_radix_text), and m68k, which passes them on
+// the stack, 102.9 against 95.9 on random bits in radix 36, over
+// std::to_chars's 98.8, for 37.2 against 41.2 on int 1-3 digits in radix
+// 16 on mips64el, under its 38.4, and 2 to 4 fewer on mips and armhf
+// (count.sh, 2027-01-04): no probe compared yet tells those from m68k,
+// alpha and powerpc64le, whose objects pass the tables in fewer bytes too
+// (alpha's and powerpc64le's local jumps skip the callee's own setup of
+// its GOT pointer, which the objects' sizes count). With the
 // tables' constant addresses passed, GCC made another copy of each callee
 // and laid it out anew, 65.0 against 61.0 on int 1-3 digits in radix 36 on
 // alpha, 38.0 against 34.0 on s390x.
