@@ -243,13 +243,7 @@ using Hundred = Fraction;
 // Whether decimal_text tells a wide value of 10^9 or more apart itself and
 // jumps to its function (see decimal_text): where the 128-bit product is
 // instructions and each takes a pair of registers.
-#if defined(CRT_COMPAT_PAIRED_PRODUCTS) && defined(__SIZEOF_INT128__) &&                           \
-    UINTPTR_MAX > 0xFFFFFFFFU && !defined(CRT_COMPAT_PORTABLE) &&                                  \
-    !defined(CRT_COMPAT_PRODUCT_CALLS)
-constexpr bool wide_values_apart = true;
-#else
-constexpr bool wide_values_apart = false;
-#endif
+constexpr bool wide_values_apart = wide_products && paired_products;
 
 // 10^exponent.
 constexpr uint64_t power_of_ten(int exponent) {
@@ -450,46 +444,6 @@ inline void put_scaled(char* text, ScaledProduct scaled, bool two_leading) {
     }
 }
 
-// The same, for a text of five digits or more: where such a text is
-// written apart (wide_products), with one leading digit or two as the
-// leading digits' value says, a comparison with a small constant after the
-// product, where a bound of the value takes two or three instructions to
-// build before it on powerpc64le and two on riscv64: on powerpc64le 61.2
-// against 63.2 on int random bits, 42.6 against 43.8 on every length, 77.4
-// against 77.8 on long every length; on riscv64 81.5 against 82.2 on long
-// every length; on aarch64 53.2 against 55.2 and 37.6 against 38.8 on int;
-// on s390x 58.4 against 60.7, on mips64el 85.9 against 87.9, on alpha
-// 135.5 against 137.5; on x86-64 49.8 against 50.8 and 33.6 against 34.2
-// (count.sh, 2027-01-04). Inline in decimal_text, it cost 32.7 against
-// 32.4 on int 1-3 digits on i686, over its bound of 32.5, and 57.2 against
-// 54.6 on random bits on m68k, for 58.2 against 60.2 on armhf, 69.7
-// against 71.7 on powerpc, 82.8 against 84.3 on mips, 100.4 against 101.8
-// on hppa and 88.9 against 90.9 on sparc64. Told so in the leading group
-// of a wider value too (put_scaled_group), whose length is chosen without
-// a branch, it cost 98.2 against 94.7 on long random bits on x86-64, 110.1
-// against 106.5 on aarch64, 138.4 against 134.8 on riscv64. Where a
-// product takes a pair of registers, the leading digits are one store from
-// the table of leading digits and the pairs follow at the place the
-// terminators' table gives, without a branch, so that GCC multiplies by the
-// 100 itself and needs no register for it (see put_fraction), where two
-// ways that each multiply by it had the pairs worked out before the branch:
-// on s390x 45.9 against 49.3 on int random bits, 34.5 against 35.7 on every
-// length, for 65.6 against 65.9 on long every length (count.sh,
-// 2027-01-04); with the branch and the 100 seen, 56.3 and 39.4.
-template <int Pairs>
-inline void put_longer_scaled(char* text, ScaledProduct scaled, bool two_leading) {
-    if constexpr (paired_products) {
-        auto const leading = static_cast<size_t>(scaled >> fraction_bits);
-        copy_pair(text, &crt_compat::detail::decimal_pairs.leads.text[2 * leading]);
-        text += crt_compat::detail::decimal_pairs.terminator_at[2 * leading];
-        *put_fraction<Pairs, false>(text, static_cast<Fraction>(scaled)) = '\0';
-    } else if constexpr (wide_products) {
-        put_scaled<Pairs>(text, scaled, (scaled >> fraction_bits) > 9);
-    } else {
-        put_scaled<Pairs>(text, scaled, two_leading);
-    }
-}
-
 // Writes the leading digits in the high half of scaled, one or two as
 // two_leading says, from the table of leading digits without a branch,
 // then the Pairs pairs of its fraction; returns their end. Where a product
@@ -508,6 +462,43 @@ inline char* put_scaled_group(char* text, ScaledProduct scaled, bool two_leading
         text += two_leading ? 2 : 1;
     }
     return put_fraction<Pairs, !paired_products>(text, static_cast<Fraction>(scaled));
+}
+
+// The same, for a text of five digits or more: where such a text is
+// written apart (wide_products), with one leading digit or two as the
+// leading digits' value says, a comparison with a small constant after the
+// product, where a bound of the value takes two or three instructions to
+// build before it on powerpc64le and two on riscv64: on powerpc64le 61.2
+// against 63.2 on int random bits, 42.6 against 43.8 on every length, 77.4
+// against 77.8 on long every length; on riscv64 81.5 against 82.2 on long
+// every length; on aarch64 53.2 against 55.2 and 37.6 against 38.8 on int;
+// on s390x 58.4 against 60.7, on mips64el 85.9 against 87.9, on alpha
+// 135.5 against 137.5; on x86-64 49.8 against 50.8 and 33.6 against 34.2
+// (count.sh, 2027-01-04). Inline in decimal_text, it cost 32.7 against
+// 32.4 on int 1-3 digits on i686, over its bound of 32.5, and 57.2 against
+// 54.6 on random bits on m68k, for 58.2 against 60.2 on armhf, 69.7
+// against 71.7 on powerpc, 82.8 against 84.3 on mips, 100.4 against 101.8
+// on hppa and 88.9 against 90.9 on sparc64. Told so in the leading group
+// of a wider value too (put_scaled_group), whose length is chosen without
+// a branch, it cost 98.2 against 94.7 on long random bits on x86-64, 110.1
+// against 106.5 on aarch64, 138.4 against 134.8 on riscv64. Where a
+// product takes a pair of registers, written as that leading group is: the
+// leading digits one store from the table of leading digits and the pairs
+// at the place the terminators' table gives, without a branch, so that GCC multiplies by the
+// 100 itself and needs no register for it (see put_fraction), where two
+// ways that each multiply by it had the pairs worked out before the branch:
+// on s390x 45.9 against 49.3 on int random bits, 34.5 against 35.7 on every
+// length, for 65.6 against 65.9 on long every length (count.sh,
+// 2027-01-04); with the branch and the 100 seen, 56.3 and 39.4.
+template <int Pairs>
+inline void put_longer_scaled(char* text, ScaledProduct scaled, bool two_leading) {
+    if constexpr (paired_products) {
+        *put_scaled_group<Pairs>(text, scaled, two_leading) = '\0';
+    } else if constexpr (wide_products) {
+        put_scaled<Pairs>(text, scaled, (scaled >> fraction_bits) > 9);
+    } else {
+        put_scaled<Pairs>(text, scaled, two_leading);
+    }
 }
 
 // Writes the decimal digits of value, at least 10, at text; returns their
@@ -564,21 +555,18 @@ void put_wide_decimal(char* text, Unsigned value) {
         // under 7.3 * 10^8, times 2^50 / 5^8 rounded up, 0.48 over, which
         // is exact below 5.9 * 10^9, where the excess reaches 1 / 5^8 of
         // 2^50: 108.8 against 109.8 on long random bits on s390x (count.sh,
-        // 2027-01-04).
-        Unsigned top = value / (group * group);
+        // 2027-01-04). There too the middle group is worked out before the
+        // leading one is written, so that high is no longer live across it:
+        // on s390x 100.8 against 101.6 on long random bits; elsewhere, on
+        // x86-64, it cost 97.6 against 94.7, and 62.3 against 60.7 on every
+        // length (count.sh, 2027-01-04).
         if constexpr (paired_products) {
-            top = ((high >> 8U) * 2882303762U) >> 50U;
-        }
-        // Where a product takes a pair of registers, the middle group is
-        // worked out before the leading one is written, so that high is no
-        // longer live across it: on s390x 100.8 against 101.6 on long random
-        // bits; elsewhere, on x86-64, it cost 97.6 against 94.7, and 62.3
-        // against 60.7 on every length (count.sh, 2027-01-04).
-        if constexpr (paired_products) {
+            Unsigned const top = ((high >> 8U) * 2882303762U) >> 50U;
             auto const middle = static_cast<uint32_t>(high - top * group);
             end = put_leading_group(text, static_cast<uint32_t>(top));
             put_eight(end, middle);
         } else {
+            Unsigned const top = value / (group * group);
             end = put_leading_group(text, static_cast<uint32_t>(top));
             put_eight(end, static_cast<uint32_t>(high - top * group));
         }
