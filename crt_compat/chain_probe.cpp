@@ -5,10 +5,10 @@
 // (CRT_COMPAT_PROBE_NARROWED) with each fraction passed on as a 64-bit value
 // the compiler cannot see through; and (CRT_COMPAT_PROBE_HALVED) with
 // 32-bit fractions, each pair the high half of a 64-bit product. Where the
-// first object is the larger than the second, the compiler keeps the whole
+// first object is larger than the second, the compiler keeps the whole
 // chain a 128-bit multiplication, of three instructions or more a pair
 // where one product of 64 by 64 bits would do (powerpc64le here); where it
-// is the larger than the third, a 128-bit product takes a pair of registers
+// is larger than the third, a 128-bit product takes a pair of registers
 // that the chain moves each fraction into and out of (s390x here). Either
 // way the stand-ins then take a 32-bit fraction.
 

@@ -464,31 +464,30 @@ inline char* put_scaled_group(char* text, ScaledProduct scaled, bool two_leading
     return put_fraction<Pairs, !paired_products>(text, static_cast<Fraction>(scaled));
 }
 
-// The same, for a text of five digits or more: where such a text is
-// written apart (wide_products), with one leading digit or two as the
-// leading digits' value says, a comparison with a small constant after the
-// product, where a bound of the value takes two or three instructions to
-// build before it on powerpc64le and two on riscv64: on powerpc64le 61.2
-// against 63.2 on int random bits, 42.6 against 43.8 on every length, 77.4
-// against 77.8 on long every length; on riscv64 81.5 against 82.2 on long
-// every length; on aarch64 53.2 against 55.2 and 37.6 against 38.8 on int;
-// on s390x 58.4 against 60.7, on mips64el 85.9 against 87.9, on alpha
-// 135.5 against 137.5; on x86-64 49.8 against 50.8 and 33.6 against 34.2
-// (count.sh, 2027-01-04). Inline in decimal_text, it cost 32.7 against
-// 32.4 on int 1-3 digits on i686, over its bound of 32.5, and 57.2 against
-// 54.6 on random bits on m68k, for 58.2 against 60.2 on armhf, 69.7
-// against 71.7 on powerpc, 82.8 against 84.3 on mips, 100.4 against 101.8
-// on hppa and 88.9 against 90.9 on sparc64. Told so in the leading group
-// of a wider value too (put_scaled_group), whose length is chosen without
-// a branch, it cost 98.2 against 94.7 on long random bits on x86-64, 110.1
-// against 106.5 on aarch64, 138.4 against 134.8 on riscv64. Where a
+// The same, for a text of five digits or more: where such a text is written
+// apart (wide_products), with one leading digit or two as the leading digits'
+// value says, a comparison with a small constant after the product, where a
+// bound of the value takes two or three instructions to build before it on
+// powerpc64le and two on riscv64: on powerpc64le 61.2 against 63.2 on int
+// random bits, 42.6 against 43.8 on every length, 77.4 against 77.8 on long
+// every length; on riscv64 81.5 against 82.2 on long every length; on aarch64
+// 53.2 against 55.2 and 37.6 against 38.8 on int; on s390x 58.4 against 60.7,
+// on mips64el 85.9 against 87.9, on alpha 135.5 against 137.5; on x86-64 49.8
+// against 50.8 and 33.6 against 34.2 (count.sh, 2027-01-04). Inline in
+// decimal_text, it cost 32.7 against 32.4 on int 1-3 digits on i686, over its
+// bound of 32.5, and 57.2 against 54.6 on random bits on m68k, for 58.2 against
+// 60.2 on armhf, 69.7 against 71.7 on powerpc, 82.8 against 84.3 on mips, 100.4
+// against 101.8 on hppa and 88.9 against 90.9 on sparc64. Told so in the
+// leading group of a wider value too (put_scaled_group), whose length is chosen
+// without a branch, it cost 98.2 against 94.7 on long random bits on x86-64,
+// 110.1 against 106.5 on aarch64, 138.4 against 134.8 on riscv64. Where a
 // product takes a pair of registers, written as that leading group is: the
-// leading digits one store from the table of leading digits and the pairs
-// at the place the terminators' table gives, without a branch, so that GCC multiplies by the
-// 100 itself and needs no register for it (see put_fraction), where two
-// ways that each multiply by it had the pairs worked out before the branch:
-// on s390x 45.9 against 49.3 on int random bits, 34.5 against 35.7 on every
-// length, for 65.6 against 65.9 on long every length (count.sh,
+// leading digits one store from the table of leading digits and the pairs at
+// the place the terminators' table gives, without a branch, so that GCC
+// multiplies by the 100 itself and needs no register for it (see put_fraction),
+// where two ways that each multiply by it had the pairs worked out before the
+// branch: on s390x 45.9 against 49.3 on int random bits, 34.5 against 35.7 on
+// every length, for 65.6 against 65.9 on long every length (count.sh,
 // 2027-01-04); with the branch and the 100 seen, 56.3 and 39.4.
 template <int Pairs>
 inline void put_longer_scaled(char* text, ScaledProduct scaled, bool two_leading) {
@@ -670,22 +669,21 @@ inline void put_four(char* text, Value value) {
 }
 
 // Writes the decimal digits of value, 10^4 or more, at text, and the
-// terminator; returns buffer. The digits' count is taken as the value is,
-// after the test of 10^9, which otherwise GCC copies before it: 101.2
-// against 102.2 on long random bits, 62.4 against 62.8 on every length,
-// when measured. In a 32-bit value, nine or ten digits are told apart
-// first, by one test, as most values of 32 bits have them, where five or
-// six digits now take two: 46.9 against 48.8 on int random bits on x86-64,
-// 47.5 against 51.3 on aarch64, 66.7 against 70.0 on riscv64, 49.3 against
-// 51.2 on s390x, 68.2 against 70.2 on i686, for as many on every length
-// (count.sh, 2027-01-04). In long, where nine digits are one of the five lengths this
-// writes below 10^9, the tests are in the order of the lengths. A value of
-// 10^9 or more is written out of line where a product takes a pair of
-// registers (paired_products), so that the shorter ones save none of the
-// registers its groups take: 69.1 against 69.7 on long every length on
-// s390x (count.sh, 2027-01-04); where the 128-bit product is instructions
-// too, decimal_text tells it apart itself and jumps to it, not to this
-// one's function.
+// terminator; returns buffer. The digits' count is taken as the value is, after
+// the test of 10^9, which otherwise GCC copies before it: 101.2 against 102.2
+// on long random bits, 62.4 against 62.8 on every length, when measured. In a
+// 32-bit value, nine or ten digits are told apart first, by one test, as most
+// values of 32 bits have them, where five or six digits now take two: 46.9
+// against 48.8 on int random bits on x86-64, 47.5 against 51.3 on aarch64, 66.7
+// against 70.0 on riscv64, 49.3 against 51.2 on s390x, 68.2 against 70.2 on
+// i686, for as many on every length (count.sh, 2027-01-04). In long, where nine
+// digits are one of the five lengths this writes below 10^9, the tests are in
+// the order of the lengths. A value of 10^9 or more is written out of line
+// where a product takes a pair of registers (paired_products), so that the
+// shorter ones save none of the registers its groups take: 69.1 against 69.7 on
+// long every length on s390x (count.sh, 2027-01-04); where the 128-bit product
+// is instructions too, decimal_text tells it apart itself and jumps to it, not
+// to this one's function.
 template <typename Unsigned>
 inline char* five_digits_or_more(char* buffer, char* text, Unsigned value) {
     if constexpr (wider_than_32_bits<Unsigned> && !wide_values_apart) {
@@ -744,32 +742,35 @@ CRT_COMPAT_NOINLINE char* five_digits_or_more_apart(char* buffer, char* text, Un
 }
 
 // Writes the decimal digits of value at text, and the terminator; returns
-// buffer. A value wider than 32 bits is held against the same bounds as it
-// is, and against 10^9, from which it is cut into groups, only once it has
-// five digits or more: on aarch64 18.9 against 19.7 on long 1-3 digits, 20.8 against 21.8
-// signed, for 66.1 against 65.1 on every length, and on x86-64 15.7
-// against 16.2, for 58.4 against 57.7 on every length and 94.6 against 93.6
-// on random bits (count.sh, 2027-01-03), over the test after two digits.
-// That test is laid out straight: 63.0 against 63.7 on long every length,
-// 0.63 against 0.70 times std::to_chars's ns on long 1-3 digits where it
-// was laid out apart. Three and four digits are worked out from the value
-// in its own type, which GCC otherwise copies to a 32-bit register before
-// the test of 10^4: 18.5 against 18.8 on long 1-3 digits on aarch64, 20.4
-// against 20.8 signed, 25.8 against 26.1 signed on s390x. The
-// multipliers and their margins are scaled's. One or two digits are one store, from the table whose
-// single digits are each followed by a NUL, and the terminator at one place or the other without a
-// branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3 digits (0.59 against 0.72 signed),
-// over a branch between one digit and two, for as many instructions (24.3 against 24.1). The
-// terminator's place, 1 or 2, is one load from a table beside the digits, which takes one
-// instruction where a shift, 1 + (digits + 118) / 128, took two and a comparison and a set
-// three: 19.4 against 20.1 on int 1-3 digits, 19.6 against 20.3 on long (with the three digits' one
-// store, both at their bounds; without it, neither). That table is indexed by twice the digits,
-// the index of their pair, which a target without a scaled index works out once for both loads:
-// on s390x 19.1 against 19.8 on int 1-3 digits, 20.6 against 21.3 signed, 33.3 against 34.5 on
-// every length, 44.9 against 45.9 on random bits; 20.4 against 21.8 on int 1-3 digits on
-// ppc64le, 24.6 against 26.0 on riscv64, and 0.7 fewer on 1-3 digits on alpha, hppa, mips,
-// mips64el, powerpc and sparc64; for 17.9 against 17.3 on aarch64, whose byte load takes no
-// scaled index, and 29.0 against 28.3 on m68k; none on x86-64 (count.sh, 2027-01-04).
+// buffer. A value wider than 32 bits is held against the same bounds as it is,
+// and against 10^9, from which it is cut into groups, only once it has five
+// digits or more: on aarch64 18.9 against 19.7 on long 1-3 digits, 20.8 against
+// 21.8 signed, for 66.1 against 65.1 on every length, and on x86-64 15.7
+// against 16.2, for 58.4 against 57.7 on every length and 94.6 against 93.6 on
+// random bits (count.sh, 2027-01-03), over the test after two digits. That test
+// is laid out straight: 63.0 against 63.7 on long every length, 0.63 against
+// 0.70 times std::to_chars's ns on long 1-3 digits where it was laid out apart.
+// Three and four digits are worked out from the value in its own type, which
+// GCC otherwise copies to a 32-bit register before the test of 10^4: 18.5
+// against 18.8 on long 1-3 digits on aarch64, 20.4 against 20.8 signed, 25.8
+// against 26.1 signed on s390x. The multipliers and their margins are scaled's.
+// One or two digits are one store, from the table whose single digits are each
+// followed by a NUL, and the terminator at one place or the other without a
+// branch: 0.59 against 0.77 times std::to_chars's ns on int 1-3 digits (0.59
+// against 0.72 signed), over a branch between one digit and two, for as many
+// instructions (24.3 against 24.1). The terminator's place, 1 or 2, is one load
+// from a table beside the digits, which takes one instruction where a shift,
+// 1 + (digits + 118) / 128, took two and a comparison and a set three: 19.4
+// against 20.1 on int 1-3 digits, 19.6 against 20.3 on long (with the three
+// digits' one store, both at their bounds; without it, neither). That table is
+// indexed by twice the digits, the index of their pair, which a target without
+// a scaled index works out once for both loads: on s390x 19.1 against 19.8 on
+// int 1-3 digits, 20.6 against 21.3 signed, 33.3 against 34.5 on every length,
+// 44.9 against 45.9 on random bits; 20.4 against 21.8 on int 1-3 digits on
+// ppc64le, 24.6 against 26.0 on riscv64, and 0.7 fewer on 1-3 digits on alpha,
+// hppa, mips, mips64el, powerpc and sparc64; for 17.9 against 17.3 on aarch64,
+// whose byte load takes no scaled index, and 29.0 against 28.3 on m68k; none on
+// x86-64 (count.sh, 2027-01-04).
 template <typename Unsigned>
 inline char* decimal_text(char* buffer, char* text, Unsigned value) {
     if (value < 100) {
@@ -1086,8 +1087,8 @@ constexpr Reciprocals make_reciprocals() {
     return reciprocals;
 }
 
-// Starts a function at a 64-byte boundary, a cache line of x86's: see itoa.cpp, and
-// pairs_radix_text.
+// Starts a function at a 64-byte boundary, a cache line of x86's: see itoa.cpp,
+// and pairs_radix_text.
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define CRT_COMPAT_LINE_ALIGNED __attribute__((aligned(64)))
 #else
@@ -1119,7 +1120,8 @@ CRT_COMPAT_NOINLINE char* many_digits_text(Unsigned value, char* buffer, int rad
     Unsigned const square = unsigned_radix * unsigned_radix;
     ptrdiff_t length = 3;
     if constexpr (wider_than_32_bits<Unsigned>) {
-        // Each power stays at most last_power before it grows, so it never wraps.
+        // Each power stays at most last_power before it grows, so it never
+        // wraps.
         Unsigned const last_power = value / unsigned_radix;
         for (Unsigned power = square; power <= last_power; power *= unsigned_radix) {
             ++length;
@@ -1241,29 +1243,27 @@ CRT_COMPAT_NOINLINE char* power_radix_text(Unsigned bits, char* buffer) {
 }
 
 // Writes the text of value in radix and its terminator at buffer; returns
-// buffer. One or two digits straight away, without a branch between them:
-// the first digit, then the last over it or past it, by an index of 0 or 1,
-// so that no byte is written past the terminator. 0.56 to 0.77 against 1.03
-// to 1.11 times std::to_chars's ns on int 1-3 digits in radix 36, 0.68 to
-// 0.73 against 0.92 to 1.06 on long, when measured, for as many
-// instructions. With the digit chosen by a conditional expression, GCC
-// branched there (0.97 to 1.12 on int), and with the quotient also taken
-// as a product by the radix's reciprocal from a table, it tested the
-// product's overflow and branched on that (1.31 to 1.41) on x86-64. Where the quotient is a call
-// (CRT_COMPAT_QUOTIENT_CALLS, which the build defines when call_probe.cpp's
-// object names a division: hppa, alpha, armhf), it is that product: 68.0
-// against 195.1 on int 1-3 digits on hppa, 64.0 against 114.0 on alpha
-// (long 60.0 against 116.0), 49.0 against 76.4 on armhf. The digits are
-// taken in the width of an index (size_t, or Unsigned where it is wider),
-// so that a 64-bit target extends no 32-bit quotient to index the table,
-// and on s390x divides once, not once for the quotient and again for the
-// rest; and the index of the last digit, 0 or 1, is the first digit's
-// carry past 63 (the first is under 36), one addition and one shift where
-// a comparison's flag takes two or three instructions to become a number:
-// 57.0 against 62.0 on int 1-3 digits in radix 36 on i686, 43.0 against
-// 57.0 on s390x (long 39.0 against 41.0), 40.0 against 44.0 on ppc64le,
-// 45.0 against 47.0 on mips64el, 31.0 against 33.0 on x86-64 (count.sh,
-// 2027-01-03).
+// buffer. One or two digits straight away, without a branch between them: the
+// first digit, then the last over it or past it, by an index of 0 or 1, so that
+// no byte is written past the terminator. 0.56 to 0.77 against 1.03 to 1.11
+// times std::to_chars's ns on int 1-3 digits in radix 36, 0.68 to 0.73 against
+// 0.92 to 1.06 on long, when measured, for as many instructions. With the digit
+// chosen by a conditional expression, GCC branched there (0.97 to 1.12 on int),
+// and with the quotient also taken as a product by the radix's reciprocal from
+// a table, it tested the product's overflow and branched on that (1.31 to 1.41)
+// on x86-64. Where the quotient is a call (CRT_COMPAT_QUOTIENT_CALLS, which the
+// build defines when call_probe.cpp's object names a division: hppa, alpha,
+// armhf), it is that product: 68.0 against 195.1 on int 1-3 digits on hppa,
+// 64.0 against 114.0 on alpha (long 60.0 against 116.0), 49.0 against 76.4 on
+// armhf. The digits are taken in the width of an index (size_t, or Unsigned
+// where it is wider), so that a 64-bit target extends no 32-bit quotient to
+// index the table, and on s390x divides once, not once for the quotient and
+// again for the rest; and the index of the last digit, 0 or 1, is the first
+// digit's carry past 63 (the first is under 36), one addition and one shift
+// where a comparison's flag takes two or three instructions to become a number:
+// 57.0 against 62.0 on int 1-3 digits in radix 36 on i686, 43.0 against 57.0 on
+// s390x (long 39.0 against 41.0), 40.0 against 44.0 on ppc64le, 45.0 against
+// 47.0 on mips64el, 31.0 against 33.0 on x86-64 (count.sh, 2027-01-03).
 template <typename Unsigned, typename... Passed>
 char* any_radix_text(Unsigned value, char* buffer, int radix, Passed... passed) {
     using Index = decltype(Unsigned{} + size_t{});
