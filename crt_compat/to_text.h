@@ -124,20 +124,28 @@ inline void copy_pair(char* text, char const* from) {
 // 49.0 in radix 16, 44.0 against 50.0 in radix 8, 125.7 against 128.6 on
 // int random bits in radix 36; on i686 53.0 against 55.0 on 1-3 digits in
 // radix 36, for 89.0 against 88.0 on random bits in radix 8 (count.sh,
-// 2027-01-04). Elsewhere the callee takes them itself: passed everywhere,
-// the tables cost x86-64 29.0 against 26.0 on int 1-3 digits in radix 16
-// (moves of registers in pairs_radix_text), and m68k, which passes them on
-// the stack, 102.9 against 95.9 on random bits in radix 36, over
-// std::to_chars's 98.8, for 37.2 against 41.2 on int 1-3 digits in radix
-// 16 on mips64el, under its 38.4, and 2 to 4 fewer on mips and armhf
-// (count.sh, 2027-01-04): no probe compared yet tells those from m68k,
-// alpha and powerpc64le, whose objects pass the tables in fewer bytes too
-// (alpha's and powerpc64le's local jumps skip the callee's own setup of
-// its GOT pointer, which the objects' sizes count). With the
+// 2027-01-04). So too where each function works out the GOT pointer from
+// its own address, which its caller hands it, and a jump cannot skip that
+// (MIPS's abicalls, which GCC tells by __mips_abicalls: an n64 object names
+// nothing that would): on mips64el 37.2 against 41.2 on int 1-3 digits in
+// radix 16, under std::to_chars's 38.4 (long 36.2 against 40.2), 73.0
+// against 77.0 on random bits, 41.0 against 44.0 on 1-3 digits in radix 8;
+// on mips 39.0 against 42.0 in radix 16, 42.0 against 45.0 in radix 8,
+// 110.2 against 114.2 on random bits in radix 36; no radix-10 cell moved by
+// more than 0.1 (count.sh, 2027-01-04). Elsewhere the callee takes them
+// itself: passed everywhere, the tables cost x86-64 29.0 against 26.0 on
+// int 1-3 digits in radix 16 (moves of registers in pairs_radix_text), m68k,
+// which passes them on the stack, 102.9 against 95.9 on random bits in
+// radix 36, over std::to_chars's 98.8, alpha 65.0 against 61.0 on int 1-3
+// digits in radix 36 and s390x 35.0 against 26.0 in radix 16, for 2 or 3
+// fewer a cell on armhf, whose object names _GLOBAL_OFFSET_TABLE_ as m68k's
+// does (count.sh, 2027-01-04); alpha's and powerpc64le's local jumps skip
+// the callee's own setup of its GOT pointer. With the
 // tables' constant addresses passed, GCC made another copy of each callee
 // and laid it out anew, 65.0 against 61.0 on int 1-3 digits in radix 36 on
 // alpha, 38.0 against 34.0 on s390x.
-#if defined(CRT_COMPAT_ADDRESS_CALLS) && defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
+#if (defined(CRT_COMPAT_ADDRESS_CALLS) || defined(__mips_abicalls)) && defined(__GNUC__) &&        \
+    !defined(CRT_COMPAT_PORTABLE)
 constexpr bool tables_passed = true;
 #else
 constexpr bool tables_passed = false;
