@@ -1461,30 +1461,31 @@ char* to_text(Signed value, char* buffer, int radix) {
     // but 0.67 to 0.73 and 0.72 to 0.74 times std::to_chars's ns on x86-64
     // against 0.59 to 0.68 and 0.62 to 0.71 (5 and 9 rounds), over the
     // 0.70, and 828 bytes more of itoa on aarch64.
-    // The value is hidden from GCC before its sign's test, which otherwise
-    // copies it and the buffer on entry to the registers radix 10's code
-    // takes, before the test of the radix, on every path: on aarch64 31.0
-    // against 32.0 on int 1-3 digits in radix 36 (under std::to_chars's
-    // 31.7), and 1 or 2 fewer on every other radix of x86-64, aarch64,
-    // alpha, hppa, i686, m68k, mips, powerpc, powerpc64le and riscv64; in
-    // radix 10 46.5 against 47.5 on int random bits on aarch64, 45.9
-    // against 46.9 on x86-64, 24.7 against 26.7 on armhf 1-3 digits, 23.6
-    // against 24.6 on riscv64, 28.0 against 29.0 on powerpc, 19.4 against
-    // 20.4 on long on powerpc64le, and no 1-3 digits cell more; for 32.8
-    // against 30.8 on int 1-3 digits on sparc64 (under std::to_chars's
-    // 36.0), whose copies then fill no delay slot, 100.3 against 99.4 on
-    // random bits on hppa, 29.1 against 28.6 on long 1-3 digits signed on
-    // mips64el (count.sh, 2027-01-04). It is hidden as the signed value:
-    // as the unsigned one, mips64el's int went through the stack, 5 more in
-    // every cell. Where a product takes a pair of registers, a value of 32
-    // bits is not hidden: 33.7 against 33.2 on int every length on s390x;
-    // one wider than 32 bits is, where GCC otherwise kept the buffer in a
-    // register it saved in a floating-point one, on every path of ltoa: on
-    // s390x 18.3 against 20.6 on long 1-3 digits, 20.1 against 22.5 signed,
-    // 58.9 against 61.8 on every length, 97.8 against 100.8 on random bits,
-    // for one instruction more on every other radix of long, where the
-    // buffer's copy now comes before the radix's tests (count.sh,
-    // 2027-01-04).
+    // A value of 32 bits is hidden from GCC before its sign's test, which
+    // otherwise copies it and the buffer on entry to the registers radix
+    // 10's code takes, before the test of the radix, on every path: on
+    // aarch64 31.0 against 32.0 on int 1-3 digits in radix 36 (under
+    // std::to_chars's 31.7), and 1 or 2 fewer on every other radix of int
+    // on x86-64, aarch64, alpha, hppa, i686, m68k, mips, powerpc,
+    // powerpc64le and riscv64; in radix 10 46.5 against 47.5 on int random
+    // bits on aarch64, 45.9 against 46.9 on x86-64, 24.7 against 26.7 on
+    // armhf 1-3 digits, 23.6 against 24.6 on riscv64, 28.0 against 29.0 on
+    // powerpc, and no 1-3 digits cell more; for 32.8 against 30.8 on int 1-3
+    // digits on sparc64 (under std::to_chars's 36.0), whose copies then fill
+    // no delay slot, and 100.3 against 99.4 on random bits on hppa (count.sh,
+    // 2027-01-04). It is hidden as the signed value: as the unsigned one,
+    // mips64el's went through the stack, 5 more in every cell. A wider value
+    // took as many instructions hidden on x86-64 but more time, 1.59 against
+    // 1.49 ns a call on long 1-3 digits (0.69 to 0.70 times std::to_chars's)
+    // and 1.33 against 1.20 signed (0.70 to 0.72; bench-ratios.sh, 9
+    // rounds), so it is hidden only where a product takes a pair of
+    // registers, where a value of 32 bits is not (33.7 against 33.2 on int
+    // every length on s390x) and GCC otherwise kept the buffer in a register
+    // it saved in a floating-point one, on every path of ltoa: on s390x 18.3
+    // against 20.6 on long 1-3 digits, 20.1 against 22.5 signed, 58.9
+    // against 61.8 on every length, 97.8 against 100.8 on random bits, for
+    // one instruction more on every other radix of long, where the buffer's
+    // copy now comes before the radix's tests (count.sh, 2027-01-04).
     // The sign is tested on the magnitude's bits, as the hidden value's:
     // elsewhere the same code but on hppa, 25.4 against 25.7 on 1-3 digits,
     // and on alpha, 40.2 against 39.6 on long 1-3 digits (count.sh,
@@ -1492,7 +1493,8 @@ char* to_text(Signed value, char* buffer, int radix) {
     char* text = buffer;
     Signed hidden_value = value;
 #if defined(__GNUC__) && !defined(CRT_COMPAT_PORTABLE)
-    if constexpr (!paired_products || wider_than_32_bits<Unsigned>) {
+    // 32 bits, or wider where a product takes a pair of registers.
+    if constexpr (paired_products == wider_than_32_bits<Unsigned>) {
         __asm__("" : "+r"(hidden_value));
     }
 #endif
