@@ -60,6 +60,9 @@ shares() { # STAND_IN_NAMES
         BEGIN { n = split(stand_in_names, list, " "); for (i = 1; i <= n; i++) c_name[list[i]] = 1 }
         {
             size = $1; name = $0; sub(/^[^ ]+ /, "", name)
+            # A copy GCC made of a function, at link time too (ltoa.constprop.0.isra.0),
+            # counts as that function.
+            sub(/[.](constprop|isra|part|cold|lto_priv)([.].*)?$/, "", name)
             if (name ~ /^crt_compat::/ || name ~ /\(anonymous namespace\)::/ || name in c_name)
                 stand_ins += size
             else if (name == "main" || name == "__main_argc_argv" || name == "__original_main")
