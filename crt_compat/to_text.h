@@ -870,6 +870,8 @@ constexpr uint32_t short_pairs_limit = 0xFFFU;
 //   against 40.0 on riscv64, 41.0 against 43.0 on long on sparc64, and no
 //   other cell moved by more than 0.1 (count.sh, 2027-01-04); elsewhere it
 //   cost 28.0 against 26.0 on x86-64, 28.0 against 27.0 on aarch64.
+//   mips64el's int is under std::to_chars's 38.4 only with the tables
+//   passed (tables_passed), 37.2.
 // - Radix 8: the digits but the last, 0 to 511, look the place of the last
 //   pair, the shift that leaves the leading pair and the length up in three
 //   tables of 512 bytes, where the place alone from a table of 64, by the
