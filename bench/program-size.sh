@@ -29,8 +29,10 @@
 # the build's own link command (Ninja's), and are given for that module's
 # code, whose size the row says.
 #
-# usage: bench/program-size.sh BUILD_FOLDER...
+# usage: bench/program-size.sh BUILD_FOLDER|PROGRAM...
 #   e.g. bench/program-size.sh build/newlib-arm build/picolibc-arm build/avr-atmega328p build/wasm32-wasi
+#   PROGRAM  another program than the folder's sample_conversions, read as
+#            one of the build folder it is in (the tests' fixtures)
 set -eu
 # Figures with a decimal point, and the tools' own words, in any locale.
 export LC_ALL=C
@@ -146,8 +148,13 @@ END
 echo "| folder | text | data | bss | stand-ins | main | C library | in no symbol |"
 echo "| --- | --- | --- | --- | --- | --- | --- | --- |"
 for folder in "$@"; do
-    program=$folder/sample_conversions
-    [ -f "$program" ] || program=$folder/sample_conversions.wasm
+    if [ -f "$folder" ]; then
+        program=$folder
+        folder=$(dirname "$folder")
+    else
+        program=$folder/sample_conversions
+        [ -f "$program" ] || program=$folder/sample_conversions.wasm
+    fi
     if [ ! -f "$program" ]; then
         echo "$0: no program in $folder" >&2
         exit 1
